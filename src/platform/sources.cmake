@@ -1,0 +1,5 @@
+list(APPEND GRABWELL_CORE_SOURCES
+  src/platform/pixel_format.cpp
+  src/platform/palettes.cpp
+  src/platform/bitmap.cpp
+)

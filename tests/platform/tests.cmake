@@ -1,0 +1,3 @@
+grabwell_add_test(test_platform SOURCES
+  platform/bitmap_test.cpp
+)
