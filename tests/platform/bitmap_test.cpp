@@ -65,10 +65,10 @@ TEST(Bitmap, ConversionsEncodeAsTheirFormatsSay) {
 
     Bitmap b4 = b;
     b4.setPixelFormat(PixelFormat::Bits4);
-    EXPECT_EQ(b4.row(0)[0], (9 << 4) | 7);  // (255,128,8) -> red; (200,200,200) -> silver
+    EXPECT_EQ(b4.row(0)[0], (3 << 4) | 7);  // (255,128,8) -> olive (128,128,0); (200,200,200) -> silver
     Bitmap b1 = b;
     b1.setPixelFormat(PixelFormat::Bits1);
-    EXPECT_EQ(b1.row(0)[0], 0x40);  // first pixel nearer black, second white
+    EXPECT_EQ(b1.row(0)[0], 0xC0);  // both nearer white than black
     EXPECT_TRUE(b1.monochrome());
 
     Bitmap b32 = b;
