@@ -1,0 +1,2 @@
+include(render_buffers.cmake OPTIONAL)
+include(render_pipeline.cmake OPTIONAL)

@@ -1,0 +1,2 @@
+include(render/buffers.cmake OPTIONAL)
+include(render/pipeline.cmake OPTIONAL)
