@@ -3,3 +3,4 @@ list(APPEND GRABWELL_CORE_SOURCES
   src/platform/palettes.cpp
   src/platform/bitmap.cpp
 )
+include(src/platform/registry.cmake OPTIONAL)
