@@ -1,0 +1,263 @@
+#include "render/fast_bmp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "platform/bitmap.h"
+
+namespace grabwell {
+
+namespace {
+
+// Extra bytes after the pixels so word-wide reads of the last pixel stay inside the allocation.
+constexpr std::size_t kSlack = 16;
+
+TFastBMP* asFast(TFastRGB& b) { return dynamic_cast<TFastBMP*>(&b); }
+
+// Nearest-pixel source index of destination index i when n source cells are spread over m.
+std::int64_t stretchIndex(std::int64_t i, std::int64_t n, std::int64_t m) { return ((2 * i + 1) * n) / (2 * m); }
+
+}  // namespace
+
+void TFastBMP::MakeEmpty() {
+    memory_.reset();
+    Bits = nullptr;
+    Rows.clear();
+    Width = Height = 0;
+    RowSize = Gap = ByteSize = 0;
+}
+
+void TFastBMP::SetSize(std::int32_t width, std::int32_t height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == Width && height == Height) return;
+    const std::int64_t rowSize = ((std::int64_t(width) * 24 + 31) / 32) * 4;
+    const std::int64_t byteSize = rowSize * height;
+    MakeEmpty();
+    if (rowSize > std::numeric_limits<std::int32_t>::max() || byteSize > std::numeric_limits<std::int32_t>::max())
+        return;
+    std::uint8_t* memory = nullptr;
+    if (byteSize > 0) {
+        // Zeroed memory: a fresh buffer is black, not whatever the allocator had.
+        memory = static_cast<std::uint8_t*>(std::calloc(std::size_t(byteSize) + kSlack, 1));
+        if (!memory) return;
+    }
+    std::unique_ptr<std::uint8_t, FreeMemory> owned(memory);
+    try {
+        Rows.resize(std::size_t(height));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    memory_ = std::move(owned);
+    Bits = memory_.get();
+    Width = width;
+    Height = height;
+    RowSize = std::int32_t(rowSize);
+    Gap = width % 4;
+    ByteSize = std::int32_t(byteSize);
+    for (std::int32_t y = 0; y < height; ++y)
+        Rows[std::size_t(y)] = reinterpret_cast<TPixelBGR*>(Bits + std::size_t(y) * std::size_t(RowSize));
+}
+
+void TFastBMP::LoadFromHandle(const Bitmap& bitmap) {
+    SetSize(bitmap.width(), bitmap.height());
+    if (Empty() || bitmap.width() != Width || bitmap.height() != Height) return;
+    for (std::int32_t y = 0; y < Height; ++y) bitmap.readRowBgr24(y, reinterpret_cast<std::uint8_t*>(Rows[y]));
+}
+
+void TFastBMP::CopyFrom(const TFastBMP& src) {
+    if (&src == this) return;
+    SetSize(src.Width, src.Height);
+    if (Empty() || src.Empty() || src.ByteSize != ByteSize) return;
+    std::memcpy(Bits, src.Bits, std::size_t(ByteSize));
+}
+
+// ---- drawing onto a platform bitmap ----
+
+void TFastBMP::Draw(Bitmap& dc, std::int32_t x, std::int32_t y) const {
+    if (Empty()) return;
+    dc.drawBgr24(x, y, Bits, Width, Height, RowSize);
+}
+
+void TFastBMP::DrawRect(Bitmap& dc, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                        std::int32_t srcX, std::int32_t srcY) const {
+    if (Empty() || w <= 0 || h <= 0) return;
+    // Only the part of the source rectangle that lies inside the buffer is drawn.
+    std::int64_t dx = x, dy = y, sx = srcX, sy = srcY, ww = w, hh = h;
+    if (sx < 0) { dx -= sx; ww += sx; sx = 0; }
+    if (sy < 0) { dy -= sy; hh += sy; sy = 0; }
+    ww = std::min<std::int64_t>(ww, Width - sx);
+    hh = std::min<std::int64_t>(hh, Height - sy);
+    if (ww <= 0 || hh <= 0) return;
+    if (dx > dc.width() || dy > dc.height() || dx + ww < 0 || dy + hh < 0) return;
+    dc.drawBgr24(int(dx), int(dy), Bits + sy * RowSize + sx * 3, int(ww), int(hh), RowSize);
+}
+
+void TFastBMP::Stretch(Bitmap& dc, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) const {
+    StretchRect(dc, x, y, w, h, 0, 0, Width, Height);
+}
+
+void TFastBMP::StretchRect(Bitmap& dc, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                           std::int32_t srcX, std::int32_t srcY, std::int32_t srcW, std::int32_t srcH) const {
+    if (Empty() || w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0) return;
+    // Visible destination columns and rows; the rest is never computed.
+    const std::int64_t c0 = std::max<std::int64_t>(0, -std::int64_t(x));
+    const std::int64_t c1 = std::min<std::int64_t>(w, std::int64_t(dc.width()) - x);
+    const std::int64_t r0 = std::max<std::int64_t>(0, -std::int64_t(y));
+    const std::int64_t r1 = std::min<std::int64_t>(h, std::int64_t(dc.height()) - y);
+    if (c0 >= c1 || r0 >= r1) return;
+    // Columns whose source pixel lies inside the buffer form one run (the mapping is monotonic).
+    std::vector<std::int32_t> srcCol;
+    std::int64_t first = -1;
+    for (std::int64_t i = c0; i < c1; ++i) {
+        const std::int64_t sc = srcX + stretchIndex(i, srcW, w);
+        if (sc < 0 || sc >= Width) {
+            if (first >= 0) break;
+            continue;
+        }
+        if (first < 0) first = i;
+        srcCol.push_back(std::int32_t(sc));
+    }
+    if (srcCol.empty()) return;
+    std::vector<std::uint8_t> line(srcCol.size() * 3);
+    for (std::int64_t j = r0; j < r1; ++j) {
+        const std::int64_t sr = srcY + stretchIndex(j, srcH, h);
+        if (sr < 0 || sr >= Height) continue;
+        const TPixelBGR* row = Rows[std::size_t(sr)];
+        for (std::size_t k = 0; k < srcCol.size(); ++k) std::memcpy(&line[k * 3], &row[srcCol[k]], 3);
+        dc.drawBgr24(int(x + first), int(y + j), line.data(), int(srcCol.size()), 1, int(line.size()));
+    }
+}
+
+void TFastBMP::DrawTiled(Bitmap& dc, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) const {
+    if (Empty() || w <= 0 || h <= 0) return;
+    // Start at the first tile that reaches into the bitmap: huge areas cost only what shows.
+    const std::int64_t left = std::max<std::int64_t>(x, 0), top = std::max<std::int64_t>(y, 0);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t(x) + w, dc.width());
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t(y) + h, dc.height());
+    if (left >= right || top >= bottom) return;
+    const std::int64_t tx0 = ((left - x) / Width) * Width, ty0 = ((top - y) / Height) * Height;
+    for (std::int64_t ty = ty0; y + ty < bottom; ty += Height)
+        for (std::int64_t tx = tx0; x + tx < right; tx += Width)
+            dc.drawBgr24(int(x + tx), int(y + ty), Bits, int(std::min<std::int64_t>(Width, w - tx)),
+                         int(std::min<std::int64_t>(Height, h - ty)), RowSize);
+}
+
+// ---- buffer to buffer ----
+
+void TFastBMP::CopyRectTo(TFastRGB& dstBase, std::int32_t dstX, std::int32_t dstY, std::int32_t w, std::int32_t h,
+                          std::int32_t srcX, std::int32_t srcY) const {
+    TFastBMP* dst = asFast(dstBase);
+    if (!dst || Empty() || dst->Empty() || w <= 0 || h <= 0) return;
+    std::int64_t dx = dstX, dy = dstY, sx = srcX, sy = srcY, ww = w, hh = h;
+    if (sx < 0) { dx -= sx; ww += sx; sx = 0; }
+    if (sy < 0) { dy -= sy; hh += sy; sy = 0; }
+    if (dx < 0) { sx -= dx; ww += dx; dx = 0; }
+    if (dy < 0) { sy -= dy; hh += dy; dy = 0; }
+    ww = std::min({ww, std::int64_t(Width) - sx, std::int64_t(dst->Width) - dx});
+    hh = std::min({hh, std::int64_t(Height) - sy, std::int64_t(dst->Height) - dy});
+    if (ww <= 0 || hh <= 0) return;
+    // Within one buffer the rows are copied in the order that never reads an overwritten row.
+    const bool upward = dst == this && dy > sy;
+    for (std::int64_t k = 0; k < hh; ++k) {
+        const std::int64_t r = upward ? hh - 1 - k : k;
+        std::memmove(&dst->Rows[std::size_t(dy + r)][dx], &Rows[std::size_t(sy + r)][sx], std::size_t(ww) * 3);
+    }
+}
+
+void TFastBMP::TileInto(TFastRGB& dstBase) const {
+    TFastBMP* dst = asFast(dstBase);
+    if (!dst || dst == this || Empty() || dst->Empty()) return;
+    for (std::int32_t ty = 0; ty < dst->Height; ty += Height)
+        for (std::int32_t tx = 0; tx < dst->Width; tx += Width) CopyRectTo(*dst, tx, ty, Width, Height, 0, 0);
+}
+
+void TFastBMP::ResizeTo(TFastRGB& dstBase) const {
+    TFastBMP* dst = asFast(dstBase);
+    if (!dst || Empty() || dst->Empty() || dst == this) return;
+    if (dst->Width == Width && dst->Height == Height) {
+        std::memcpy(dst->Bits, Bits, std::size_t(ByteSize));
+        return;
+    }
+    // Scales as 32-bit floats, from the exact quotient.
+    const float scaleX = float(static_cast<long double>(dst->Width) / Width);
+    const float scaleY = float(static_cast<long double>(dst->Height) / Height);
+    if (scaleX < 1.0f || scaleY < 1.0f) {
+        // 16.16 fixed-point steps, in 64 bits so very wide sources cannot overflow.
+        const std::int64_t stepX = (std::int64_t(Width) * 65536) / dst->Width;
+        const std::int64_t stepY = (std::int64_t(Height) * 65536) / dst->Height;
+        std::vector<std::int32_t> col(std::size_t(dst->Width));
+        std::int64_t pos = 0;
+        for (auto& c : col) { c = std::int32_t(pos >> 16); pos += stepX; }
+        pos = 0;
+        for (std::int32_t i = 0; i < dst->Height; ++i, pos += stepY) {
+            const TPixelBGR* s = Rows[std::size_t(pos >> 16)];
+            TPixelBGR* d = dst->Rows[std::size_t(i)];
+            for (std::int32_t j = 0; j < dst->Width; ++j) d[j] = s[col[std::size_t(j)]];
+        }
+        return;
+    }
+    // Enlarging: every source pixel becomes a block; later blocks overwrite where they overlap.
+    const std::int64_t blockW = std::int64_t(std::nearbyintl(static_cast<long double>(scaleX) + 0.5L));
+    const std::int64_t blockH = std::int64_t(std::nearbyintl(static_cast<long double>(scaleY) + 0.5L));
+    std::vector<TPixelBGR> line(std::size_t(dst->Width));
+    for (std::int32_t i = 0; i < Height; ++i) {
+        const TPixelBGR* s = Rows[std::size_t(i)];
+        for (std::int32_t j = 0; j < Width; ++j) {
+            const std::int64_t c0 = std::int64_t(static_cast<long double>(j) * scaleX);
+            const std::int64_t c1 = std::min<std::int64_t>(c0 + blockW, dst->Width);
+            for (std::int64_t c = c0; c < c1; ++c) line[std::size_t(c)] = s[j];
+        }
+        const std::int64_t r0 = std::int64_t(static_cast<long double>(i) * scaleY);
+        const std::int64_t r1 = std::min<std::int64_t>(r0 + blockH, dst->Height);
+        for (std::int64_t r = r0; r < r1; ++r)
+            std::memcpy(dst->Rows[std::size_t(r)], line.data(), std::size_t(dst->Width) * 3);
+    }
+}
+
+void TFastBMP::ResizeBilinearTo(TFastRGB& dstBase) const {
+    TFastBMP* dst = asFast(dstBase);
+    if (!dst || dst->Width < 1 || dst->Height < 1 || dst->Empty() || Empty() || dst == this) return;
+    if (Width == 1) {
+        ResizeTo(*dst);
+        return;
+    }
+    if (dst->Width == Width && dst->Height == Height) {
+        std::memcpy(dst->Bits, Bits, std::size_t(ByteSize));
+        return;
+    }
+    // 17.15 fixed point over Width - 1 intervals: the right neighbour always exists. 64-bit
+    // positions keep sources wider than 65536 pixels from overflowing.
+    const std::int64_t stepX = (std::int64_t(Width - 1) * 32768) / dst->Width;
+    const std::int64_t stepY = (std::int64_t(Height - 1) * 32768) / dst->Height;
+    const std::int32_t dw = dst->Width;
+    std::vector<std::int32_t> colOffset(static_cast<std::size_t>(dw)), colFrac(static_cast<std::size_t>(dw));
+    std::int64_t pos = 0;
+    for (std::int32_t j = 0; j < dw; ++j, pos += stepX) {
+        colOffset[std::size_t(j)] = std::int32_t(pos >> 15) * 3;
+        colFrac[std::size_t(j)] = std::int32_t(pos & 32767);
+    }
+    pos = 0;
+    for (std::int32_t i = 0; i < dst->Height; ++i, pos += stepY) {
+        const std::int32_t upper = std::int32_t(pos >> 15);
+        const std::int32_t lower = Height == 1 ? upper : upper + 1;
+        const std::uint8_t* p = reinterpret_cast<const std::uint8_t*>(Rows[std::size_t(upper)]);
+        const std::uint8_t* q = reinterpret_cast<const std::uint8_t*>(Rows[std::size_t(lower)]);
+        const std::int32_t fy = std::int32_t(pos & 32767), gy = 32768 - fy;
+        std::uint8_t* d = reinterpret_cast<std::uint8_t*>(dst->Rows[std::size_t(i)]);
+        for (std::int32_t j = 0; j < dw; ++j, d += 3) {
+            const std::int32_t fx = colFrac[std::size_t(j)];
+            const std::int32_t o = colOffset[std::size_t(j)];
+            const std::int32_t wP1 = (fx * gy) >> 15, wP = gy - wP1;
+            const std::int32_t wQ1 = (fx * fy) >> 15, wQ = fy - wQ1;
+            for (int c = 0; c < 3; ++c)
+                d[c] = std::uint8_t(
+                    (std::uint32_t(p[o + c] * wP + p[o + 3 + c] * wP1 + q[o + c] * wQ + q[o + 3 + c] * wQ1)) >> 15);
+        }
+    }
+}
+
+}  // namespace grabwell

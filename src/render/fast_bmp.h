@@ -1,0 +1,55 @@
+#pragma once
+// The 24-bit pixel buffer: one TPixelBGR per pixel, rows padded to 4 bytes, owned memory.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "render/fast_rgb.h"
+
+namespace grabwell {
+
+class TFastBMP final : public TFastRGB {
+public:
+    TFastBMP() = default;
+    TFastBMP(const TFastBMP&) = delete;
+    TFastBMP& operator=(const TFastBMP&) = delete;
+
+    // (Re)creates the pixel memory for the size; the same size keeps the pixels. Negative sizes
+    // count as 0. A size whose memory cannot be had leaves the buffer empty (0 x 0).
+    void SetSize(std::int32_t width, std::int32_t height) override;
+
+    // Drawing onto a platform bitmap (the device context of the original), clipped to it.
+    void Draw(Bitmap& dc, std::int32_t x, std::int32_t y) const override;
+    // Nearest-pixel stretching (colour-on-colour mode: rows and columns are dropped or repeated).
+    void Stretch(Bitmap& dc, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) const override;
+    void DrawRect(Bitmap& dc, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int32_t srcX,
+                  std::int32_t srcY) const override;
+    void StretchRect(Bitmap& dc, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int32_t srcX,
+                     std::int32_t srcY, std::int32_t srcW, std::int32_t srcH) const override;
+    void DrawTiled(Bitmap& dc, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) const override;
+
+    // Resampling into another 24-bit buffer at that buffer's own size (other buffer kinds are
+    // left alone).
+    void ResizeTo(TFastRGB& dst) const override;
+    void ResizeBilinearTo(TFastRGB& dst) const override;
+    void CopyRectTo(TFastRGB& dst, std::int32_t dstX, std::int32_t dstY, std::int32_t w, std::int32_t h,
+                    std::int32_t srcX, std::int32_t srcY) const override;
+    void TileInto(TFastRGB& dst) const override;
+
+    // Takes the size of a platform bitmap of any format and its pixels converted to 24 bits.
+    void LoadFromHandle(const Bitmap& bitmap);
+    // Same size as src, then all ByteSize bytes (padding included).
+    void CopyFrom(const TFastBMP& src);
+
+    TPixelBGR& Pixel(std::int32_t x, std::int32_t y) { return Rows[std::size_t(y)][x]; }
+    const TPixelBGR& Pixel(std::int32_t x, std::int32_t y) const { return Rows[std::size_t(y)][x]; }
+
+private:
+    struct FreeMemory {
+        void operator()(std::uint8_t* p) const { std::free(p); }
+    };
+    void MakeEmpty();
+    std::unique_ptr<std::uint8_t, FreeMemory> memory_;
+};
+
+}  // namespace grabwell

@@ -1,0 +1,19 @@
+#pragma once
+// Turning and mirroring.
+#include <cstdint>
+
+#include "render/fast_bmp.h"
+
+namespace grabwell {
+
+// Sizes dst to the box that holds src turned by angle degrees.
+void SizeForRotation(const TFastBMP& src, TFastBMP& dst, long double angle);
+// Turns src by angle degrees (positive = clockwise on screen) about the pixel corner (cx, cy) of
+// dst, src centred in dst; dst pixels that map outside src are left as they are.
+void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy, long double angle);
+// Reverses the row order in place.
+void FlipVertical(TFastBMP& buffer);
+// Reverses the pixel order of every row in place.
+void FlipHorizontal(TFastBMP& buffer);
+
+}  // namespace grabwell

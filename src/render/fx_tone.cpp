@@ -1,0 +1,97 @@
+#include "render/fx_tone.h"
+
+#include <cstdlib>
+
+namespace grabwell {
+
+namespace {
+
+// Applies a byte table to every byte of the pixel area. The rows lie back to back, so the walk
+// covers the padding too, which nobody reads; the pixels get exactly table[value].
+void applyByteTable(TFastBMP& buffer, const std::uint8_t (&table)[256]) {
+    if (buffer.Empty()) return;
+    std::uint8_t* p = buffer.Bits;
+    std::uint8_t* const end = p + buffer.ByteSize;
+    for (; p + 8 <= end; p += 8) {
+        p[0] = table[p[0]]; p[1] = table[p[1]]; p[2] = table[p[2]]; p[3] = table[p[3]];
+        p[4] = table[p[4]]; p[5] = table[p[5]]; p[6] = table[p[6]]; p[7] = table[p[7]];
+    }
+    for (; p < end; ++p) *p = table[*p];
+}
+
+}  // namespace
+
+void Brightness(TFastBMP& buffer, std::int32_t amount) {
+    std::uint8_t t[256];
+    if (amount < 0) {
+        const std::int32_t a = -amount;
+        for (std::int32_t v = 0; v < 256; ++v) t[v] = ClampToByte(v - std::int32_t(std::uint32_t(v * a) >> 8));
+    } else {
+        for (std::int32_t v = 0; v < 256; ++v)
+            t[v] = ClampToByte(v + std::int32_t(std::uint32_t((255 - v) * amount) >> 8));
+    }
+    applyByteTable(buffer, t);
+}
+
+void Contrast(TFastBMP& buffer, std::int32_t amount) {
+    std::uint8_t t[256];
+    for (std::int32_t v = 0; v < 127; ++v) t[v] = ClampToByte(v - (std::abs(128 - v) * amount) / 256);
+    for (std::int32_t v = 127; v < 256; ++v) t[v] = ClampToByte(v + (std::abs(128 - v) * amount) / 256);
+    applyByteTable(buffer, t);
+}
+
+void Saturation(TFastBMP& buffer, std::int32_t amount) {
+    if (buffer.Empty()) return;
+    std::uint16_t s[256];
+    std::int32_t g[768];
+    for (std::int32_t v = 0; v < 256; ++v) s[v] = std::uint16_t(std::uint32_t(v * amount) >> 8);
+    for (std::int32_t k = 0; k < 256; ++k) g[3 * k] = g[3 * k + 1] = g[3 * k + 2] = k - s[k];
+    for (std::int32_t y = 0; y < buffer.Height; ++y) {
+        TPixelBGR* p = buffer.Rows[std::size_t(y)];
+        for (std::int32_t x = 0; x < buffer.Width; ++x, ++p) {
+            const std::int32_t base = g[p->Blue + p->Green + p->Red];
+            p->Blue = ClampToByte(s[p->Blue] + base);
+            p->Green = ClampToByte(s[p->Green] + base);
+            p->Red = ClampToByte(s[p->Red] + base);
+        }
+    }
+}
+
+void ShiftColors(TFastBMP& buffer, std::int32_t r, std::int32_t g, std::int32_t b) {
+    if (buffer.Empty()) return;
+    std::uint8_t tb[256], tg[256], tr[256];
+    for (std::int32_t v = 0; v < 256; ++v) {
+        tb[v] = ClampToByte(v + b);
+        tg[v] = ClampToByte(v + g);
+        tr[v] = ClampToByte(v + r);
+    }
+    for (std::int32_t y = 0; y < buffer.Height; ++y) {
+        TPixelBGR* p = buffer.Rows[std::size_t(y)];
+        for (std::int32_t x = 0; x < buffer.Width; ++x, ++p) {
+            p->Blue = tb[p->Blue];
+            p->Green = tg[p->Green];
+            p->Red = tr[p->Red];
+        }
+    }
+}
+
+void GrayScale(TFastBMP& buffer) {
+    if (buffer.Empty()) return;
+    std::uint8_t d[768];
+    for (std::int32_t k = 0; k < 256; ++k) d[3 * k] = d[3 * k + 1] = d[3 * k + 2] = std::uint8_t(k);
+    for (std::int32_t y = 0; y < buffer.Height; ++y) {
+        TPixelBGR* p = buffer.Rows[std::size_t(y)];
+        for (std::int32_t x = 0; x < buffer.Width; ++x, ++p) {
+            const std::uint8_t v = d[p->Blue + p->Green + p->Red];
+            p->Blue = p->Green = p->Red = v;
+        }
+    }
+}
+
+void Invert(TFastBMP& buffer) {
+    if (buffer.Empty()) return;
+    std::uint8_t* p = buffer.Bits;
+    for (std::int32_t i = 0; i < buffer.ByteSize; ++i) p[i] = std::uint8_t(~p[i]);
+}
+
+}  // namespace grabwell

@@ -1,0 +1,22 @@
+#pragma once
+// Per-pixel tone and colour adjustments over lookup tables, in place.
+#include <cstdint>
+
+#include "render/fast_bmp.h"
+
+namespace grabwell {
+
+// Amount > 0 moves every value toward 255 by Amount/256 of the distance; < 0 toward 0.
+void Brightness(TFastBMP& buffer, std::int32_t amount);
+// Moves values away from 128 (Amount > 0) or toward it (Amount < 0).
+void Contrast(TFastBMP& buffer, std::int32_t amount);
+// 0 gives the equal-weight grey, 256 is the identity, 510 about doubles the colour.
+void Saturation(TFastBMP& buffer, std::int32_t amount);
+// Adds R, G and B to the red, green and blue channels, clamped.
+void ShiftColors(TFastBMP& buffer, std::int32_t r, std::int32_t g, std::int32_t b);
+// Every channel becomes (Blue + Green + Red) div 3.
+void GrayScale(TFastBMP& buffer);
+// Every channel becomes 255 - value.
+void Invert(TFastBMP& buffer);
+
+}  // namespace grabwell
