@@ -1,0 +1,100 @@
+#pragma once
+// TGIFImage: the whole GIF, made from a bitmap and saved, or loaded and turned into a bitmap.
+//
+//   TGIFImage gif;                 // writing as the picture writer does
+//   gif.SetPaletteMode(8);
+//   bitmap.setTransparent(true); bitmap.setTransparentColor(clWhite);   // optional
+//   gif.Assign(bitmap);            // may turn a bitmap of more than 8 bits into 24 bits
+//   gif.SaveToFile(path);
+//
+//   TGIFImage gif;                 // reading
+//   gif.LoadFromFile(path);        // GIFException on bad files
+//   Bitmap picture = gif.GetBitmap();   // empty when the file has no frames
+//
+// Errors are GIFException (fixed English messages) and GIFOutOfMemory; warnings about damaged
+// but readable files go to the warning listener, which is silent unless one is set.
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "gif/gif_exception.h"
+#include "gif/gif_frame.h"
+#include "platform/bitmap.h"
+
+namespace grabwell {
+
+using TGIFWarningEvent = std::function<void(const std::string& message)>;
+
+// What a load may hold in memory. A frame is width × height bytes, so a single frame of a file
+// could claim up to 4 GiB; these bounds turn such files into a clear error instead.
+struct TGIFReadLimits {
+    std::uint64_t MaxFramePixels = std::uint64_t(1) << 27;  // 128 Mi pixels: 11585 × 11585, 4 × 8K screens
+    std::uint64_t MaxTotalBytes = std::uint64_t(1) << 30;   // all frames of an animation together
+};
+
+class TGIFImage {
+public:
+    // Colour reduction of bitmaps of more than 8 bits per pixel.
+    static constexpr int kPaletteModeWebCube = 6;       // the 216-colour cube (the default)
+    static constexpr int kPaletteModeOctreeSystem = 8;  // octree of 236 colours + the 20 system colours
+    static constexpr std::uint16_t kDefaultRenderFlags = 0x060F;
+
+    TGIFImage();
+    ~TGIFImage();
+    TGIFImage(const TGIFImage&) = delete;
+    TGIFImage& operator=(const TGIFImage&) = delete;
+
+    int PaletteMode() const { return paletteMode_; }
+    void SetPaletteMode(int mode) { paletteMode_ = mode; }
+    int DiffusionMode() const { return diffusionMode_; }
+    void SetDiffusionMode(int mode) { diffusionMode_ = mode; }
+    int EncoderKind() const { return encoderKind_; }
+    void SetEncoderKind(int kind) { encoderKind_ = kind; }
+    std::uint16_t RenderFlags() const { return renderFlags_; }
+    void SetRenderFlags(std::uint16_t flags) { renderFlags_ = flags; }
+
+    void SetOnWarning(TGIFWarningEvent listener) { onWarning_ = std::move(listener); }
+    void Warning(const std::string& message) const;
+    const TGIFReadLimits& ReadLimits() const { return limits_; }
+    void SetReadLimits(TGIFReadLimits limits) { limits_ = limits; }
+
+    // Frames, header and global map gone; logical screen 0 × 0.
+    void Clear();
+    bool Empty() const { return images_.empty(); }
+
+    // Clears the image and makes one frame from the bitmap. A bitmap of more than 8 bits per
+    // pixel is reduced to 256 colours (with PaletteMode 8 it is turned into 24 bits first).
+    void Assign(Bitmap& bitmap);
+
+    // The GIF byte stream; "Unsupported GIF version" for an image without frames.
+    std::vector<std::uint8_t> SaveToBytes() const;
+    void SaveToStream(std::ostream& out) const;
+    // Creates or replaces the file (the bytes are made before the file is touched).
+    void SaveToFile(const std::string& path) const;
+
+    // Reads a GIF. On an error the stream is put back where loading began.
+    void LoadFromStream(std::istream& in);
+    void LoadFromFile(const std::string& path);
+
+    // The first frame on the logical screen; an empty bitmap when there are no frames.
+    Bitmap GetBitmap();
+
+    TGIFHeader& Header() { return header_; }
+    const TGIFHeader& Header() const { return header_; }
+    TGIFImageList& Images() { return images_; }
+    const TGIFImageList& Images() const { return images_; }
+
+private:
+    int paletteMode_ = kPaletteModeWebCube;
+    int diffusionMode_ = 0;
+    int encoderKind_ = 0;
+    std::uint16_t renderFlags_ = kDefaultRenderFlags;
+    TGIFWarningEvent onWarning_;
+    TGIFReadLimits limits_;
+    TGIFHeader header_{this};
+    TGIFImageList images_;
+};
+
+}  // namespace grabwell
