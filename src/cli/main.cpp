@@ -1,12 +1,75 @@
 // grabwell-cli: the picture engine for scripted use.
 #include <cstdio>
-#include <cstring>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/picture_io.h"
+#include "cli/render_args.h"
+#include "render/render_picture.h"
+#include "render/sample_picture.h"
+
+using namespace grabwell;
+using namespace grabwell::cli;
+
+namespace {
+
+int fail(const std::string& message, int status) {
+    std::fprintf(stderr, "grabwell-cli: %s\n", message.c_str());
+    return status;
+}
+
+int runRender(const std::vector<std::string>& args) {
+    const RenderArgs a = parseRenderArgs(args);
+    const Bitmap source = loadPicture(a.input);
+    int width = source.width(), height = source.height();
+    if (a.exchange) std::swap(width, height);
+    if (a.explicitSize) {
+        width = a.width;
+        height = a.height;
+    }
+    Bitmap displayed;
+    const RenderResult result = RenderPicture(source, a.options, a.explicitSize, width, height, displayed);
+    if (result.rotation != a.options.rotation) std::printf("rotation %d\n", result.rotation);
+    savePicture(a.output, displayed, a.transparent);
+    return 0;
+}
+
+int runSample(const std::vector<std::string>& args) {
+    if (args.size() != 1 && args.size() != 3) throw UsageError("sample needs OUT or OUT W H");
+    int width = 1920, height = 1080;
+    if (args.size() == 3) {
+        long long w = 0, h = 0;
+        if (!parseInteger(args[1], w) || !parseInteger(args[2], h) || w < 1 || h < 1 || w > 16384 || h > 16384)
+            throw UsageError("sample: W and H must be 1..16384");
+        width = int(w);
+        height = int(h);
+    }
+    savePicture(args[0], makeSamplePicture(width, height), false);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "render") != 0) {
-        std::fprintf(stderr, "usage: grabwell-cli render IN OUT [options]\n");
+    const std::vector<std::string> all(argv + 1, argv + argc);
+    if (all.empty()) {
+        std::fputs(kRenderUsage, stderr);
         return 2;
     }
-    std::fprintf(stderr, "grabwell-cli: render is not available yet\n");
-    return 2;
+    const std::vector<std::string> rest(all.begin() + 1, all.end());
+    try {
+        if (all[0] == "render") return runRender(rest);
+        if (all[0] == "sample") return runSample(rest);
+        return fail("unknown command: " + all[0], 2);
+    } catch (const UsageError& e) {
+        return fail(e.what(), 2);
+    } catch (const PictureIoError& e) {
+        return fail(e.what(), e.status());
+    } catch (const std::bad_alloc&) {
+        return fail("not enough memory for this picture", 1);
+    } catch (const std::exception& e) {
+        return fail(e.what(), 1);
+    }
 }

@@ -1,0 +1,63 @@
+// The whole render pipeline on screenshot-like pictures, with neutral options and with every
+// option on.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <utility>
+
+#include "render/render_picture.h"
+#include "render/sample_picture.h"
+
+using namespace grabwell;
+
+namespace {
+
+const Bitmap& sample(int width, int height) {
+    static std::map<std::pair<int, int>, Bitmap> pictures;
+    auto it = pictures.find({width, height});
+    if (it == pictures.end()) it = pictures.emplace(std::pair{width, height}, makeSamplePicture(width, height)).first;
+    return it->second;
+}
+
+PictureOptions everyOptionOn() {
+    PictureOptions o;
+    o.frame = 6;
+    o.frameColor = 0x0000FF;
+    o.brightness = 40;
+    o.contrast = 30;
+    o.saturation = 60;
+    o.red = 10;
+    o.green = -10;
+    o.blue = 20;
+    o.rotation = 45;
+    o.flipVertical = o.flipHorizontal = o.emboss = o.swapColors = o.substituteColor = true;
+    o.sharpen = o.grayScale = o.invert = true;
+    o.colorDepth = 6;  // 24 bits: a real conversion of the displayed picture
+    return o;
+}
+
+void run(benchmark::State& state, const PictureOptions& o) {
+    const Bitmap& source = sample(int(state.range(0)), int(state.range(1)));
+    Bitmap displayed;
+    for (auto _ : state) {
+        RenderPicture(source, o, false, source.width(), source.height(), displayed);
+        benchmark::DoNotOptimize(displayed.bits());
+    }
+    state.SetItemsProcessed(state.iterations() * source.width() * source.height());
+}
+
+void BM_PipelineNeutral(benchmark::State& state) { run(state, PictureOptions{}); }
+void BM_PipelineEveryOption(benchmark::State& state) { run(state, everyOptionOn()); }
+
+// Every option but the rotation: what the tone, filter and resampling passes cost together.
+void BM_PipelineEveryOptionNoRotation(benchmark::State& state) {
+    PictureOptions o = everyOptionOn();
+    o.rotation = 0;
+    run(state, o);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PipelineNeutral)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipelineEveryOption)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipelineEveryOptionNoRotation)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);

@@ -1,0 +1,160 @@
+#include "render/render_picture.h"
+
+#include <gtest/gtest.h>
+
+#include "render/fast_bmp.h"
+#include "render/fx_tone.h"
+#include "render/pipeline_fixtures.h"
+
+using namespace grabwell;
+using grabwell::testing::firstDifference;
+using grabwell::testing::patterned;
+
+namespace {
+
+Bitmap render(const Bitmap& source, const PictureOptions& o, RenderResult* result = nullptr) {
+    Bitmap displayed;
+    const RenderResult r = RenderPicture(source, o, false, source.width(), source.height(), displayed);
+    if (result) *result = r;
+    return displayed;
+}
+
+}  // namespace
+
+TEST(RenderPipeline, DefaultsShowTheSourcePixelForPixel) {
+    const Bitmap source = patterned(37, 23);  // odd width: rows carry padding
+    RenderResult r;
+    const Bitmap displayed = render(source, PictureOptions{}, &r);
+    EXPECT_EQ(firstDifference(displayed, source), "");
+    EXPECT_EQ(displayed.pixelFormat(), PixelFormat::Device);
+    EXPECT_EQ(r.rotation, 0);
+}
+
+TEST(RenderPipeline, SizesFollowPercentageFrameAndLimit) {
+    struct Case {
+        int srcW, srcH, resize, frame;
+        bool explicitSize;
+        int width, height, wantW, wantH;
+    };
+    const Case cases[] = {
+        {25, 75, 10, 0, false, 25, 75, 2, 8},             // 2.5 and 7.5: halves go to the even side
+        {125, 125, 10, 0, false, 125, 125, 12, 12},       // 12.5
+        {100, 80, 100, 5, false, 100, 80, 110, 90},       // frame on both sides
+        {1280, 1024, 400, 2, false, 1280, 1024, 1284, 1028},  // 5120 x 4096 is over the limit
+        {1280, 1024, 400, 0, false, 1024, 1280, 1280, 1024},  // the fallback is never exchanged
+        {300, 200, 100, 0, false, 200, 300, 200, 300},    // exchanged for a quarter turn
+        {50, 40, 250, 3, true, 800, 600, 806, 606},       // explicit size ignores the percentage
+        {50, 40, 100, 0, true, 2100, 2000, 2100, 2000},   // exactly 4,200,000 is allowed
+        {50, 40, 100, 0, true, 2101, 2000, 50, 40},
+        {50, 40, 100, 1, true, 65536, 65536, 52, 42},     // a product that wraps in 32 bits is still too large
+        {50, 40, 100, 0, true, -5, 10, 0, 10},            // no negative sizes
+    };
+    for (const Case& c : cases) {
+        PictureOptions o;
+        o.resize = c.resize;
+        o.frame = c.frame;
+        const DisplayedSize s = displayedSizeFor(Bitmap(c.srcW, c.srcH), o, c.explicitSize, c.width, c.height);
+        EXPECT_EQ(s.width, c.wantW) << c.srcW << "x" << c.srcH << " at " << c.resize << "%";
+        EXPECT_EQ(s.height, c.wantH) << c.srcW << "x" << c.srcH << " at " << c.resize << "%";
+    }
+}
+
+TEST(RenderPipeline, FrameSurroundsThePictureArea) {
+    const Bitmap source = patterned(100, 80);
+    PictureOptions o;
+    o.frame = 5;
+    o.frameColor = 0x0000FF;
+    const Bitmap d = render(source, o);
+    ASSERT_EQ(d.width(), 110);
+    ASSERT_EQ(d.height(), 90);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(d.pixel(i, 45), 0x0000FFu);
+        EXPECT_EQ(d.pixel(109 - i, 45), 0x0000FFu);
+        EXPECT_EQ(d.pixel(55, i), 0x0000FFu);
+        EXPECT_EQ(d.pixel(55, 89 - i), 0x0000FFu);
+    }
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(d.pixel(x + 5, y + 5), source.pixel(x, y)) << x << "," << y;
+}
+
+TEST(RenderPipeline, RotationNearAHalfTurnSnapsAndTurns) {
+    const Bitmap source = patterned(6, 4);
+    PictureOptions o;
+    o.rotation = -175;
+    RenderResult r;
+    const Bitmap d = render(source, o, &r);
+    EXPECT_EQ(r.rotation, -180);
+    ASSERT_EQ(d.width(), 6);
+    ASSERT_EQ(d.height(), 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(d.pixel(x, y), source.pixel(5 - x, 3 - y)) << x << "," << y;
+}
+
+TEST(RenderPipeline, SnapRanges) {
+    const std::pair<int, int> cases[] = {{-180, -180}, {-170, -180}, {-169, -169}, {-101, -101}, {-100, -90},
+                                         {-80, -90},   {-79, -79},   {0, 0},       {45, 45},     {79, 79},
+                                         {80, 90},     {100, 90},    {101, 101},   {169, 169},   {170, 180},
+                                         {180, 180}};
+    for (auto [angle, snapped] : cases) EXPECT_EQ(SnapRotation(angle), snapped) << angle;
+}
+
+TEST(RenderPipeline, TurnedPictureIsSqueezedWithWhiteCorners) {
+    Bitmap source(200, 100, PixelFormat::Bits24);
+    source.fill(0x0000C0);
+    PictureOptions o;
+    o.rotation = 45;
+    RenderResult r;
+    const Bitmap d = render(source, o, &r);
+    EXPECT_EQ(r.rotation, 45);
+    ASSERT_EQ(d.width(), 200);
+    ASSERT_EQ(d.height(), 100);
+    for (auto [x, y] : {std::pair{0, 0}, {199, 0}, {0, 99}, {199, 99}}) EXPECT_EQ(d.pixel(x, y), clWhite) << x << "," << y;
+    EXPECT_EQ(d.pixel(100, 50), 0x0000C0u);
+}
+
+TEST(RenderPipeline, ExchangedCallFitsAQuarterTurnWithoutDistortion) {
+    const Bitmap source = patterned(300, 200);
+    PictureOptions o;
+    o.rotation = 90;
+    Bitmap d;
+    RenderPicture(source, o, false, 200, 300, d);
+    ASSERT_EQ(d.width(), 200);
+    ASSERT_EQ(d.height(), 300);
+    // Clockwise: the top-left pixel comes from the source's bottom-left one.
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 200; ++x) ASSERT_EQ(d.pixel(x, y), source.pixel(y, 199 - x)) << x << "," << y;
+}
+
+TEST(RenderPipeline, SaturationScrollBarIsShiftedBy255) {
+    const Bitmap source = patterned(9, 7);
+    PictureOptions o;
+    o.saturation = -255;
+    const Bitmap d = render(source, o);
+
+    TFastBMP expected;
+    expected.LoadFromHandle(source);
+    Saturation(expected, 0);
+    Bitmap want(9, 7, PixelFormat::Bits24);
+    expected.Draw(want, 0, 0);
+    EXPECT_EQ(firstDifference(d, want), "");
+    EXPECT_NE(firstDifference(d, source), "");
+}
+
+TEST(RenderPipeline, FailedRenderKeepsThePreviousPicture) {
+    const Bitmap source = patterned(8, 8);
+    Bitmap displayed = render(source, PictureOptions{});
+    PictureOptions bad;
+    bad.frame = 21;
+    EXPECT_THROW(RenderPicture(source, bad, false, 8, 8, displayed), std::invalid_argument);
+    EXPECT_EQ(firstDifference(displayed, source), "");
+}
+
+TEST(RenderPipeline, RenderKeepsTheTransparentMarkOfTheDisplayedPicture) {
+    const Bitmap source = patterned(5, 5);
+    Bitmap displayed;
+    displayed.setTransparent(true);
+    displayed.setTransparentColor(0x123456);
+    RenderPicture(source, PictureOptions{}, false, 5, 5, displayed);
+    EXPECT_TRUE(displayed.transparent());
+    EXPECT_EQ(displayed.transparentColor(), 0x123456u);
+}
