@@ -9,7 +9,7 @@ namespace grabwell {
 
 std::int32_t RoundHalfEven(double value) {
     if (!std::isfinite(value))
-        throw std::domain_error("Invalid floating point operation");
+        throw std::domain_error("A layout value is not a finite 32-bit number");
     // nearbyint follows the current rounding mode, which is round-to-nearest-even unless
     // someone changed it; say so explicitly rather than trust the environment.
     const int saved = std::fegetround();
@@ -18,7 +18,7 @@ std::int32_t RoundHalfEven(double value) {
     std::fesetround(saved);
     if (r < double(std::numeric_limits<std::int32_t>::min()) ||
         r > double(std::numeric_limits<std::int32_t>::max()))
-        throw std::domain_error("Invalid floating point operation");
+        throw std::domain_error("A layout value is not a finite 32-bit number");
     return std::int32_t(r);
 }
 

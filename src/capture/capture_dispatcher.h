@@ -1,0 +1,82 @@
+#pragma once
+// The capture actions 101..112 and every other way a capture starts, with the two flags that
+// keep a capture from starting inside another one:
+//   CaptureBusy    1 while a capture runs, while the workbench is open for one, and while
+//                  suspended; every entry but the workbench's own commands tests it first.
+//   OpenRequested  1 when the tray icon asked for the capture: show the workbench even when
+//                  direct printing is on.
+#include <cstdint>
+
+#include "capture/capture_host.h"
+#include "config/hotkey_table.h"
+
+namespace grabwell {
+
+// What a capture action grabs, and what it does with the picture afterwards.
+enum class CaptureRegion { Desktop, ActiveWindow, Rectangle, Object, None };
+enum class AfterCapture { ShowOrPrint, SaveNumbered, Clipboard, Nothing };
+CaptureRegion RegionOf(int actionId);
+AfterCapture AfterCaptureOf(int actionId);
+
+// A rotation within 10 degrees of a quarter turn: the render gets width and height exchanged.
+bool ExchangesSides(int rotationPosition);
+
+enum class OverlayKind { Rectangle, Object };
+
+class CaptureDispatcher {
+public:
+    // The hotkey table is read whenever the hotkeys are registered; it outlives the dispatcher.
+    CaptureDispatcher(CaptureHost& host, const HotkeyTable& hotkeys);
+
+    bool CaptureBusy() const { return captureBusy_; }
+    bool OpenRequested() const { return openRequested_; }
+    Point CursorPoint() const { return cursorPoint_; }
+
+    // Unregisters 101..112, then registers each entry in order (results are not tested).
+    void RegisterHotkeys();
+    void UnregisterHotkeys();
+
+    // The hotkey message: dropped while busy or suspended, else the capture runs.
+    void OnHotkey(int id);
+    // The dispatcher proper, in its fixed order: sound, pointer, grab, pointer drawing,
+    // render, save or copy, show or print, announce.
+    void RunCapture(int id);
+    // Double-click on the tray icon, and the tray item " 打开(&O)": a fresh desktop in the
+    // workbench, also when direct printing is on.
+    void TrayIcon1DblClick();
+    void Open1Click() { TrayIcon1DblClick(); }
+    // Workbench Ctrl+G: grab the foreground window (normally the workbench). No flags.
+    void GetPicturefromGrabwell1Click();
+    // The end of every numbered save: nothing is saved while suspended, and the flags are
+    // cleared in every case, also after a failure.
+    void SaveNumbered();
+    // The workbench closes: settings saved, flags cleared.
+    void FormClose();
+
+    // Suspend from the tray menu (Suspend1) and from the workbench menu (suspend1).
+    void Suspend1Click();
+    void suspend1Click();
+
+    // The auto-save timer's tick: skipped while busy; it never sets the flags itself.
+    void Timer1Timer();
+    // Tray " 拷贝桌面(&P)": the whole virtual desktop, printed at once. No flags.
+    void PrinttheDesktop1Click();
+    // Workbench rectangle and object commands: hide, wait, overlay, render, show. No flags.
+    void OverlayCommand(OverlayKind kind, int captureDelayMs);
+
+private:
+    void clearFlags() {
+        captureBusy_ = false;
+        openRequested_ = false;
+    }
+    void runCaptureSteps(int id);
+    void renderSourcePicture(bool exchangeForRotation);
+
+    CaptureHost& host_;
+    const HotkeyTable& hotkeys_;
+    bool captureBusy_ = false;
+    bool openRequested_ = false;
+    Point cursorPoint_;
+};
+
+}  // namespace grabwell

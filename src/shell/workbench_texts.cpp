@@ -1,0 +1,38 @@
+#include "shell/workbench_texts.h"
+
+namespace grabwell {
+
+std::string PrintButtonHint(const std::string& selectedPrinter) {
+    return "Print the Picture to\r\n" + selectedPrinter;
+}
+
+std::string EditorButtonHint(const std::string& editor) {
+    if (editor.empty()) return "Default BMP Editor";
+    const auto slash = editor.find_last_of('/');
+    return "Bmp Editor = " + (slash == std::string::npos ? editor : editor.substr(slash + 1));
+}
+
+std::string PictureViewHint() {
+    return "点击隐藏选项         \r\n"
+           "Ctrl + 点击挑选交换颜色         \r\n"
+           "Shift + 点击挑选框架颜色         ";
+}
+
+WindowBounds FormShowBounds(const WindowBounds& window, std::int32_t desktopWidth,
+                            std::int32_t desktopHeight, std::int32_t primaryWidth,
+                            std::int32_t primaryHeight) {
+    if (window.left > desktopWidth || window.top > desktopHeight || window.width > desktopWidth ||
+        window.height > desktopHeight)
+        return {0, 0, primaryWidth, primaryHeight};
+    return window;
+}
+
+WindowBounds CentreOnScreen(const WindowBounds& window, std::int32_t screenWidth,
+                            std::int32_t screenHeight) {
+    WindowBounds b = window;
+    b.left = (screenWidth - window.width) / 2;
+    b.top = (screenHeight - window.height) / 2;
+    return b;
+}
+
+}  // namespace grabwell
