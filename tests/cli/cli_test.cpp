@@ -120,6 +120,7 @@ TEST(Cli, OptionsReachThePipeline) {
         {"--rotation 90 --exchange", "", 20, 30},
         {"--rotation 85 --exchange", "rotation 90\n", 20, 30},
         {"--size 800 600 --frame 3 --resize 250", "", 806, 606},
+        {"--transparent", "", 30, 20},
         {"--resize 50 --frame 2 --frame-color 0x0000FF", "", 19, 14},
     };
     for (const Case& c : cases) {
