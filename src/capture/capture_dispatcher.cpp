@@ -89,7 +89,7 @@ void CaptureDispatcher::RunCapture(int id) {
 }
 
 void CaptureDispatcher::renderSourcePicture(bool exchangeForRotation) {
-    const Size s = host_.SourcePictureSize();
+    const PixelSize s = host_.SourcePictureSize();
     if (exchangeForRotation && ExchangesSides(host_.RotationPosition()))
         host_.RenderPicture(false, s.height, s.width);
     else
@@ -105,7 +105,7 @@ void CaptureDispatcher::runCaptureSteps(int id) {
         case CaptureRegion::Desktop: host_.GrabDesktop(); break;
         case CaptureRegion::ActiveWindow: {
             // The window grabs make the pointer relative to the grabbed area, drawn or not.
-            const Point origin = host_.GrabForegroundWindow(host_.Ticked(Switch::ClientAreaOnly));
+            const ScreenPoint origin = host_.GrabForegroundWindow(host_.Ticked(Switch::ClientAreaOnly));
             cursorPoint_.x -= origin.x;
             cursorPoint_.y -= origin.y;
             break;
@@ -155,7 +155,7 @@ void CaptureDispatcher::FormClose() {
 
 void CaptureDispatcher::GetPicturefromGrabwell1Click() {
     host_.Wait(200);
-    const Point origin = host_.GrabForegroundWindow(false);
+    const ScreenPoint origin = host_.GrabForegroundWindow(false);
     cursorPoint_.x -= origin.x;
     cursorPoint_.y -= origin.y;
     host_.CopyToClipboard(true);

@@ -30,7 +30,7 @@ public:
 
     bool CaptureBusy() const { return captureBusy_; }
     bool OpenRequested() const { return openRequested_; }
-    Point CursorPoint() const { return cursorPoint_; }
+    ScreenPoint CursorPoint() const { return cursorPoint_; }
 
     // Unregisters 101..112, then registers each entry in order (results are not tested).
     void RegisterHotkeys();
@@ -76,7 +76,7 @@ private:
     const HotkeyTable& hotkeys_;
     bool captureBusy_ = false;
     bool openRequested_ = false;
-    Point cursorPoint_;
+    ScreenPoint cursorPoint_;
 };
 
 }  // namespace grabwell

@@ -8,12 +8,12 @@
 
 namespace grabwell {
 
-struct Point {
+struct ScreenPoint {
     int x = 0, y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
 
-struct Size {
+struct PixelSize {
     int width = 0, height = 0;
 };
 
@@ -39,23 +39,23 @@ public:
     virtual void SetTicked(Switch s, bool ticked) = 0;  // both twins
     virtual int RotationPosition() const = 0;            // ScrollBar9, -180..180
     virtual bool WorkbenchVisible() const = 0;
-    virtual Size SourcePictureSize() const = 0;
+    virtual PixelSize SourcePictureSize() const = 0;
 
     // --- hotkeys on the controller window (a refused registration is silently absent) ---
     virtual void RegisterHotkey(int id, int modifier, int key) = 0;
     virtual void UnregisterHotkey(int id) = 0;
 
     // --- the capture's steps ---
-    virtual void PlayCaptureSound() = 0;  // the sound, or the system beep when it cannot play
-    virtual Point ReadPointer() = 0;      // pointer position on the screen
-    virtual void GrabDesktop() = 0;       // CaptureBounds into SourcePicture
+    virtual void PlayCaptureSound() = 0;    // the sound, or the system beep when it cannot play
+    virtual ScreenPoint ReadPointer() = 0;  // pointer position on the screen
+    virtual void GrabDesktop() = 0;         // CaptureBounds into SourcePicture
     // Grabs the foreground window (its client area when asked) and returns the grabbed area's
     // top-left corner on the screen; the dispatcher makes the pointer relative to it. With no
     // foreground window the host grabs CaptureBounds and returns its corner.
-    virtual Point GrabForegroundWindow(bool clientAreaOnly) = 0;
+    virtual ScreenPoint GrabForegroundWindow(bool clientAreaOnly) = 0;
     virtual void GrabRectangle() = 0;  // modal overlay; cancelled leaves SourcePicture as it was
     virtual void GrabObject() = 0;     // modal picker; likewise
-    virtual void DrawPointer(Point at) = 0;  // the standard arrow, top-left at `at`
+    virtual void DrawPointer(ScreenPoint at) = 0;  // the standard arrow, top-left at `at`
     virtual void RenderPicture(bool explicitSize, int width, int height) = 0;
     virtual void RepaintWorkbench() = 0;
 
@@ -64,7 +64,7 @@ public:
     // reports its own failures; anything else it throws is reported by the dispatcher.
     virtual void SaveNextNumberedFile() = 0;
     virtual void CopyToClipboard(bool onlyIfAutoCopy) = 0;
-    virtual void Print() = 0;  // the print command BitBtn1Click, workbench not shown
+    virtual void Print() = 0;  // the print command BitBtn1Click (never shows the workbench)
     virtual void ShowWorkbench() = 0;  // not modal
     virtual void HideWorkbench() = 0;  // make it invisible, without closing it
     virtual void ShowMessagePopup(const std::string& text, int seconds) = 0;

@@ -19,9 +19,9 @@ public:
     std::map<Switch, bool> ticks{{Switch::Sound, true}};
     int rotation = 0;
     bool workbenchVisible = false;
-    Size sourceSize{300, 200};
-    Point pointer{500, 400};
-    Point windowOrigin{100, 50};
+    PixelSize sourceSize{300, 200};
+    ScreenPoint pointer{500, 400};
+    ScreenPoint windowOrigin{100, 50};
     bool autoSaveMarked = true;
     std::map<std::string, std::function<void()>> during;  // runs inside the named call
 
@@ -35,24 +35,24 @@ public:
     }
     int RotationPosition() const override { return rotation; }
     bool WorkbenchVisible() const override { return workbenchVisible; }
-    Size SourcePictureSize() const override { return sourceSize; }
+    PixelSize SourcePictureSize() const override { return sourceSize; }
     void RegisterHotkey(int id, int modifier, int key) override {
         note("register " + std::to_string(id) + " " + std::to_string(modifier) + " " + std::to_string(key));
     }
     void UnregisterHotkey(int id) override { note("unregister " + std::to_string(id)); }
     void PlayCaptureSound() override { note("sound"); }
-    Point ReadPointer() override {
+    ScreenPoint ReadPointer() override {
         note("pointer");
         return pointer;
     }
     void GrabDesktop() override { note("grab desktop"); }
-    Point GrabForegroundWindow(bool clientAreaOnly) override {
+    ScreenPoint GrabForegroundWindow(bool clientAreaOnly) override {
         note(clientAreaOnly ? "grab client area" : "grab window");
         return windowOrigin;
     }
     void GrabRectangle() override { note("grab rectangle"); }
     void GrabObject() override { note("grab object"); }
-    void DrawPointer(Point at) override {
+    void DrawPointer(ScreenPoint at) override {
         note("draw pointer " + std::to_string(at.x) + "," + std::to_string(at.y));
     }
     void RenderPicture(bool explicitSize, int w, int h) override {
