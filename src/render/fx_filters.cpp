@@ -1,45 +1,121 @@
 #include "render/fx_filters.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace grabwell {
+
+namespace {
+
+// Sum div Divisor clamped to a byte, for a positive divisor, without a division: sums below 0
+// give 0 and sums of 256 divisors or more give 255 whatever the quotient, so only sums in
+// [0, 256 * divisor) are divided, by an exact multiply-and-shift (round-up reciprocal: for
+// numerators below 2^N and m = ceil(2^(N+l) / d) with d <= 2^l the error stays below 1/d).
+class ByteQuotient {
+public:
+    explicit ByteQuotient(std::int32_t divisor) : limit_(256 * std::int64_t(divisor) - 1) {
+        int l = 0;
+        while ((std::int64_t(1) << l) < divisor) ++l;
+        shift_ = kNumeratorBits + l;
+        multiplier_ = ((std::uint64_t(1) << shift_) + std::uint64_t(divisor) - 1) / std::uint64_t(divisor);
+    }
+    std::uint8_t operator()(std::int32_t sum) const {
+        const std::int64_t n = std::clamp<std::int64_t>(sum, 0, limit_);
+        return std::uint8_t((std::uint64_t(n) * multiplier_) >> shift_);
+    }
+
+private:
+    // 256 * 9 * 32768 < 2^28 bounds every numerator.
+    static constexpr int kNumeratorBits = 28;
+    std::int64_t limit_;
+    std::uint64_t multiplier_;
+    int shift_;
+};
+
+// One pixel by the definition, with clamped coordinates: used on the border.
+inline void convolvePixel(TFastBMP& b, const std::int32_t (&k)[9], const ByteQuotient& q, std::int32_t x,
+                          std::int32_t y) {
+    const std::int32_t cols[3] = {ClampRange(x - 1, 0, b.Width - 1), x, ClampRange(x + 1, 0, b.Width - 1)};
+    const std::int32_t rows[3] = {ClampRange(y - 1, 0, b.Height - 1), y, ClampRange(y + 1, 0, b.Height - 1)};
+    for (int c = 0; c < 3; ++c) {
+        std::int32_t sum = 0;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) sum += k[3 * i + j] * (&b.Rows[std::size_t(rows[j])][cols[i]].Blue)[c];
+        (&b.Rows[std::size_t(y)][x].Blue)[c] = q(sum);
+    }
+}
+
+}  // namespace
 
 void Convolve3x3(TFastBMP& buffer, TKernel3x3 kernel) {
     if (buffer.Empty()) return;
     std::int32_t divisor = 0;
     for (std::int16_t w : kernel) divisor += w;
     if (divisor == 0) divisor = 1;
+    // A negative divisor: negate weights and divisor; truncating division gives the same quotient.
+    const std::int32_t sign = divisor < 0 ? -1 : 1;
+    std::int32_t k[9];
+    for (int i = 0; i < 9; ++i) k[i] = sign * kernel[std::size_t(i)];
+    const ByteQuotient quotient(sign * divisor);
+
     const std::int32_t w = buffer.Width, h = buffer.Height;
+    const std::size_t rowBytes = std::size_t(w) * 3;
+    std::vector<std::int32_t> partial(rowBytes);
     for (std::int32_t y = 0; y < h; ++y) {
-        for (std::int32_t x = 0; x < w; ++x) {
-            for (int c = 0; c < 3; ++c) {
-                std::int32_t sum = 0;
-                for (int i = 0; i < 3; ++i)
-                    for (int j = 0; j < 3; ++j) {
-                        const std::int32_t col = ClampRange(x + i - 1, 0, w - 1);
-                        const std::int32_t row = ClampRange(y + j - 1, 0, h - 1);
-                        sum += kernel[std::size_t(3 * i + j)] * (&buffer.Rows[std::size_t(row)][col].Blue)[c];
-                    }
-                (&buffer.Rows[std::size_t(y)][x].Blue)[c] = ClampToByte(sum / divisor);
-            }
+        const bool interiorRow = y > 0 && y < h - 1 && w > 2;
+        if (!interiorRow) {
+            for (std::int32_t x = 0; x < w; ++x) convolvePixel(buffer, k, quotient, x, y);
+            continue;
         }
+        std::uint8_t* cur = reinterpret_cast<std::uint8_t*>(buffer.Rows[std::size_t(y)]);
+        const std::uint8_t* up = cur - buffer.RowSize;  // already holds its new values
+        const std::uint8_t* dn = cur + buffer.RowSize;  // still holds its old values
+        // Everything but the left neighbour in the own row is known before the row starts: the
+        // row above is final, this row right of x and the row below are untouched.
+        for (std::size_t i = 3; i + 3 < rowBytes; ++i)
+            partial[i] = k[0] * up[i - 3] + k[2] * dn[i - 3] + k[3] * up[i] + k[4] * cur[i] + k[5] * dn[i] +
+                         k[6] * up[i + 3] + k[7] * cur[i + 3] + k[8] * dn[i + 3];
+        convolvePixel(buffer, k, quotient, 0, y);
+        // The left neighbour is the value just written: a chain along the row, one per channel.
+        std::int32_t left0 = cur[0], left1 = cur[1], left2 = cur[2];
+        const std::int32_t k1 = k[1];
+        for (std::size_t i = 3; i + 3 < rowBytes; i += 3) {
+            left0 = quotient(partial[i] + k1 * left0);
+            left1 = quotient(partial[i + 1] + k1 * left1);
+            left2 = quotient(partial[i + 2] + k1 * left2);
+            cur[i] = std::uint8_t(left0);
+            cur[i + 1] = std::uint8_t(left1);
+            cur[i + 2] = std::uint8_t(left2);
+        }
+        convolvePixel(buffer, k, quotient, w - 1, y);
     }
 }
 
 void Emboss(TFastBMP& buffer) {
     if (buffer.Empty()) return;
     const std::int32_t w = buffer.Width, h = buffer.Height;
-    std::vector<TPixelBGR> last(buffer.Rows[std::size_t(h - 1)], buffer.Rows[std::size_t(h - 1)] + w);
+    const std::size_t rowBytes = std::size_t(w) * 3;
+    // The last row is rewritten before it could serve as its own lower neighbour: keep it.
+    std::vector<std::uint8_t> last(rowBytes + 3);
+    std::memcpy(last.data(), buffer.Rows[std::size_t(h - 1)], rowBytes);
     for (std::int32_t y = 0; y < h; ++y) {
-        const TPixelBGR* below = y + 1 < h ? buffer.Rows[std::size_t(y + 1)] : last.data();
-        TPixelBGR* p = buffer.Rows[std::size_t(y)];
-        for (std::int32_t x = 0; x < w; ++x) {
-            const TPixelBGR& n = below[x + 1 < w ? x + 1 : w - 1];
-            p[x].Blue = std::uint8_t(((255 - n.Blue) + p[x].Blue) >> 1);
-            p[x].Green = std::uint8_t(((255 - n.Green) + p[x].Green) >> 1);
-            p[x].Red = std::uint8_t(((255 - n.Red) + p[x].Red) >> 1);
+        std::uint8_t* p = reinterpret_cast<std::uint8_t*>(buffer.Rows[std::size_t(y)]);
+        const std::uint8_t* below = y + 1 < h ? p + buffer.RowSize : last.data();
+        // ((255 - n) + p) shr 1 is the mean rounded down of p and the complement of n, taken
+        // eight bytes at a time: (a and b) + ((a xor b) shr 1) per byte.
+        const std::size_t body = rowBytes - 3;  // all but the last pixel, whose neighbour is below it
+        std::size_t i = 0;
+        for (; i + 8 <= body; i += 8) {
+            std::uint64_t a, n;
+            std::memcpy(&a, p + i, 8);
+            std::memcpy(&n, below + i + 3, 8);
+            const std::uint64_t b = ~n;
+            const std::uint64_t r = (a & b) + (((a ^ b) >> 1) & 0x7F7F7F7F7F7F7F7FULL);
+            std::memcpy(p + i, &r, 8);
         }
+        for (; i < body; ++i) p[i] = std::uint8_t(((255 - below[i + 3]) + p[i]) >> 1);
+        for (; i < rowBytes; ++i) p[i] = std::uint8_t(((255 - below[i]) + p[i]) >> 1);
     }
 }
 

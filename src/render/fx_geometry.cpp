@@ -12,8 +12,39 @@ namespace {
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 constexpr long double kDegreesToRadians = 0.017453292519943295769L;
 
-// Round to nearest, halves to the even neighbour (the default rounding mode).
-inline std::int64_t roundEven(long double v) { return std::int64_t(std::nearbyintl(v)); }
+// Round to nearest, halves to the even neighbour: the x87 store in its default rounding mode,
+// without the library call and control-word switching a cast or nearbyintl costs.
+inline std::int64_t roundEven(long double v) {
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+    std::int64_t r;
+    asm("fistpll %0" : "=m"(r) : "t"(v) : "st");
+    return r;
+#else
+    return std::int64_t(std::nearbyintl(v));
+#endif
+}
+
+// Columns [first, last) of a destination row that can map inside the source; every other
+// column certainly maps outside. The mapping is affine in x, so this is solved in doubles with a
+// whole pixel of margin, far beyond the rounding differences to the exact evaluation.
+struct Span {
+    std::int32_t first, last;
+};
+
+Span candidateColumns(double slope, double at0, double low, double high, std::int32_t width) {
+    constexpr double kMargin = 1.0;
+    low -= kMargin;
+    high += kMargin;
+    if (std::fabs(slope) < 1e-9) {
+        // Constant along the row (quarter turns): all or nothing, decided with a wider margin.
+        return at0 >= low - 1 && at0 <= high + 1 ? Span{0, width} : Span{0, 0};
+    }
+    double a = (low - at0) / slope, b = (high - at0) / slope;
+    if (a > b) std::swap(a, b);
+    const double first = std::max(0.0, std::floor(a) - 1), last = std::min(double(width), std::ceil(b) + 2);
+    if (!(first < last)) return Span{0, 0};
+    return Span{std::int32_t(first), std::int32_t(last)};
+}
 
 }  // namespace
 
@@ -26,35 +57,95 @@ void SizeForRotation(const TFastBMP& src, TFastBMP& dst, long double angle) {
     dst.SetSize(std::int32_t(newWidth), std::int32_t(newHeight));
 }
 
+namespace {
+
+// One destination row of a turn: where it can meet the source and its row-constant products.
+struct RotateRow {
+    std::int32_t first = 0, last = 0;
+    long double dyS = 0, dyC = 0;
+};
+
+struct RotateMapping {
+    long double s, c, cx, cy, offX, offY;
+    std::int64_t srcWidth, srcHeight;
+};
+
+// Columns [x0, x1) of one destination row, each pixel by the definition: map its centre into
+// the source in extended precision, round, and interpolate the four pixels around that point.
+void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, const RotateRow& row, std::int32_t x0,
+               std::int32_t x1, std::int32_t cx) {
+    const std::size_t srcRow = std::size_t(src.RowSize);
+    long double dx = 2 * (std::int64_t(x0) - cx) + 1;
+    out += std::size_t(x0) * 3;
+    for (std::int32_t x = x0; x < x1; ++x, dx += 2, out += 3) {
+        const long double mx = (dx * m.c - row.dyS - 1) / 2 + m.cx - m.offX;
+        const long double my = (dx * m.s + row.dyC - 1) / 2 + m.cy - m.offY;
+        const std::int64_t ix = roundEven(mx), iy = roundEven(my);
+        if (ix < 0 || ix >= m.srcWidth || iy < 0 || iy >= m.srcHeight) continue;
+        const std::int64_t ix1 = ix + 1 < m.srcWidth ? ix + 1 : m.srcWidth - 1;
+        const std::int64_t iy1 = iy + 1 < m.srcHeight ? iy + 1 : m.srcHeight - 1;
+        const std::uint8_t* r0 = src.Bits + std::size_t(iy) * srcRow;
+        const std::uint8_t* r1 = src.Bits + std::size_t(iy1) * srcRow;
+        const std::uint8_t* p00 = r0 + ix * 3;
+        const std::uint8_t* p10 = r0 + ix1 * 3;
+        const std::uint8_t* p01 = r1 + ix * 3;
+        const std::uint8_t* p11 = r1 + ix1 * 3;
+        // Four equal neighbours: every product below is a product with 0, so the result is
+        // that pixel, bit for bit. Flat areas are most of a screenshot.
+        if (std::memcmp(p00, p10, 3) == 0 && std::memcmp(p00, p01, 3) == 0 && std::memcmp(p00, p11, 3) == 0) {
+            std::memcpy(out, p00, 3);
+            continue;
+        }
+        const long double fx = mx - ix, fy = my - iy;
+        for (int k = 0; k < 3; ++k) {
+            const long double top = fx * (p10[k] - p00[k]) + p00[k];
+            const long double bottom = fx * (p11[k] - p01[k]) + p01[k];
+            const long double v = top + fy * (bottom - top);
+            out[k] = ClampToByte(std::int32_t(roundEven(v)));
+        }
+    }
+}
+
+}  // namespace
+
 void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy, long double angle) {
     if (src.Empty() || dst.Empty()) return;
     const long double a = -angle * kPi / 180;
+    // Sine and cosine are kept as doubles; the mapping itself runs in extended precision.
     const double s = double(std::sin(a)), c = double(std::cos(a));
     const std::int32_t offX = (dst.Width - src.Width) / 2, offY = (dst.Height - src.Height) / 2;
-    for (std::int32_t y = 0; y < dst.Height; ++y) {
-        const long double dy = 2 * (std::int64_t(y) - cy) + 1;
-        TPixelBGR* out = dst.Rows[std::size_t(y)];
-        for (std::int32_t x = 0; x < dst.Width; ++x) {
-            const long double dx = 2 * (std::int64_t(x) - cx) + 1;
-            const long double sx = (dx * c - dy * s - 1) / 2 + cx - offX;
-            const long double sy = (dx * s + dy * c - 1) / 2 + cy - offY;
-            const std::int64_t ix = roundEven(sx), iy = roundEven(sy);
-            if (ix < 0 || ix >= src.Width || iy < 0 || iy >= src.Height) continue;
-            const long double fx = sx - ix, fy = sy - iy;
-            const std::int32_t ix1 = ClampRange(std::int32_t(ix) + 1, 0, src.Width - 1);
-            const std::int32_t iy1 = ClampRange(std::int32_t(iy) + 1, 0, src.Height - 1);
-            const std::uint8_t* p00 = &src.Rows[std::size_t(iy)][ix].Blue;
-            const std::uint8_t* p10 = &src.Rows[std::size_t(iy)][ix1].Blue;
-            const std::uint8_t* p01 = &src.Rows[std::size_t(iy1)][ix].Blue;
-            const std::uint8_t* p11 = &src.Rows[std::size_t(iy1)][ix1].Blue;
-            std::uint8_t* d = &out[x].Blue;
-            for (int k = 0; k < 3; ++k) {
-                const long double top = fx * (p10[k] - p00[k]) + p00[k];
-                const long double bottom = fx * (p11[k] - p01[k]) + p01[k];
-                const long double v = top + fy * (bottom - top);
-                d[k] = ClampToByte(std::int32_t(roundEven(v)));
+    const RotateMapping m{s, c, static_cast<long double>(cx), static_cast<long double>(cy),
+                          static_cast<long double>(offX), static_cast<long double>(offY), src.Width, src.Height};
+    // Destination pixels are independent, so they are visited in square tiles: a tile reads a
+    // compact patch of the source instead of a long diagonal through it.
+    constexpr std::int32_t kTile = 64;
+    std::vector<RotateRow> rows(static_cast<std::size_t>(kTile));
+    for (std::int32_t y0 = 0; y0 < dst.Height; y0 += kTile) {
+        const std::int32_t y1 = std::min(dst.Height, y0 + kTile);
+        std::int32_t bandFirst = dst.Width, bandLast = 0;
+        for (std::int32_t y = y0; y < y1; ++y) {
+            RotateRow& row = rows[std::size_t(y - y0)];
+            const long double dy = 2 * (std::int64_t(y) - cy) + 1;
+            row.dyS = dy * m.s;
+            row.dyC = dy * m.c;
+            const double dx0 = double(1 - 2 * std::int64_t(cx));
+            const Span sx = candidateColumns(c, (dx0 * c - double(row.dyS) - 1) / 2 + cx - offX, -0.5,
+                                             double(src.Width) - 0.5, dst.Width);
+            const Span sy = candidateColumns(s, (dx0 * s + double(row.dyC) - 1) / 2 + cy - offY, -0.5,
+                                             double(src.Height) - 0.5, dst.Width);
+            row.first = std::max(sx.first, sy.first);
+            row.last = std::min(sx.last, sy.last);
+            if (row.first < row.last) {
+                bandFirst = std::min(bandFirst, row.first);
+                bandLast = std::max(bandLast, row.last);
             }
         }
+        for (std::int32_t x0 = bandFirst; x0 < bandLast; x0 += kTile)
+            for (std::int32_t y = y0; y < y1; ++y) {
+                const RotateRow& row = rows[std::size_t(y - y0)];
+                const std::int32_t from = std::max(x0, row.first), to = std::min(x0 + kTile, row.last);
+                if (from < to) rotateRun(m, src, reinterpret_cast<std::uint8_t*>(dst.Rows[std::size_t(y)]), row, from, to, cx);
+            }
     }
 }
 
