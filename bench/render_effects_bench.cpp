@@ -122,25 +122,32 @@ void floorEmboss(std::uint8_t* bits, int width, int height, int rowSize) {
     }
 }
 
+// Textbook convolution from a copy: clamped coordinates on the border, a plain loop inside.
 void floorCopyConvolve(std::uint8_t* bits, int width, int height, int rowSize, const std::int16_t* k) {
     std::vector<std::uint8_t> copy(bits, bits + std::size_t(height) * rowSize);
     int divisor = 0;
     for (int i = 0; i < 9; ++i) divisor += k[i];
     if (divisor == 0) divisor = 1;
-    for (int y = 0; y < height; ++y)
+    auto clamp = [](int v, int hi) { return v < 0 ? 0 : v > hi ? hi : v; };
+    for (int y = 0; y < height; ++y) {
+        const bool inner = y > 0 && y < height - 1;
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < 3; ++c) {
                 int sum = 0;
-                for (int i = 0; i < 3; ++i)
-                    for (int j = 0; j < 3; ++j) {
-                        int cx = x + i - 1, cy = y + j - 1;
-                        cx = cx < 0 ? 0 : cx >= width ? width - 1 : cx;
-                        cy = cy < 0 ? 0 : cy >= height ? height - 1 : cy;
-                        sum += k[3 * i + j] * copy[std::size_t(cy) * rowSize + std::size_t(cx) * 3 + c];
-                    }
+                if (inner && x > 0 && x < width - 1) {
+                    const std::uint8_t* p = copy.data() + std::size_t(y) * rowSize + std::size_t(x) * 3 + c;
+                    sum = k[0] * p[-rowSize - 3] + k[1] * p[-3] + k[2] * p[rowSize - 3] + k[3] * p[-rowSize] + k[4] * p[0] +
+                          k[5] * p[rowSize] + k[6] * p[-rowSize + 3] + k[7] * p[3] + k[8] * p[rowSize + 3];
+                } else {
+                    for (int i = 0; i < 3; ++i)
+                        for (int j = 0; j < 3; ++j)
+                            sum += k[3 * i + j] * copy[std::size_t(clamp(y + j - 1, height - 1)) * rowSize +
+                                                       std::size_t(clamp(x + i - 1, width - 1)) * 3 + c];
+                }
                 const int v = sum / divisor;
                 bits[std::size_t(y) * rowSize + std::size_t(x) * 3 + c] = std::uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
             }
+    }
 }
 
 void floorRotateDouble(const std::uint8_t* src, int sw, int sh, int srs, std::uint8_t* dst, int dw, int dh, int drs,
@@ -212,16 +219,19 @@ void Floor_RotateDouble45(benchmark::State& state) {
     }
     setLabel(state, src);
 }
-void Floor_BilinearFixedDown(benchmark::State& state) {
+void floorBilinearBench(benchmark::State& state, int num, int den) {
     const TFastBMP& src = picture(int(state.range(0)));
     TFastBMP dst;
-    dst.SetSize(src.Width / 2, src.Height / 2);
+    dst.SetSize(src.Width * num / den, src.Height * num / den);
     for (auto _ : state) {
         floorBilinearFixed(src.Bits, src.Width, src.Height, src.RowSize, dst.Bits, dst.Width, dst.Height, dst.RowSize);
         benchmark::ClobberMemory();
     }
     setLabel(state, src);
 }
+void Floor_BilinearFixedDown(benchmark::State& s) { floorBilinearBench(s, 1, 2); }
+void Floor_BilinearFixedUp(benchmark::State& s) { floorBilinearBench(s, 3, 2); }
+void Floor_BilinearFixedSlightlyDown(benchmark::State& s) { floorBilinearBench(s, 9, 10); }
 
 void Fx_Brightness(benchmark::State& s) { inPlace(s, [](TFastBMP& b) { Brightness(b, 100); }); }
 void Fx_Contrast(benchmark::State& s) { inPlace(s, [](TFastBMP& b) { Contrast(b, 100); }); }
@@ -321,6 +331,8 @@ BENCHMARK(Floor_Emboss) SIZES;
 BENCHMARK(Floor_CopyConvolve3x3) SIZES;
 BENCHMARK(Floor_RotateDouble45) SIZES;
 BENCHMARK(Floor_BilinearFixedDown) SIZES;
+BENCHMARK(Floor_BilinearFixedUp) SIZES;
+BENCHMARK(Floor_BilinearFixedSlightlyDown) SIZES;
 BENCHMARK(Fx_Brightness) SIZES;
 BENCHMARK(Fx_Contrast) SIZES;
 BENCHMARK(Fx_Saturation) SIZES;

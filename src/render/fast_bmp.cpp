@@ -200,17 +200,22 @@ void TFastBMP::ResizeTo(TFastRGB& dstBase) const {
         }
         return;
     }
-    // Enlarging: every source pixel becomes a block; later blocks overwrite where they overlap.
+    // Enlarging: every source pixel becomes a block of the line, later blocks overwriting earlier
+    // ones where they overlap. Which source column finally lands in each line column is the same
+    // for every row, so it is worked out once.
     const std::int64_t blockW = std::int64_t(std::nearbyintl(static_cast<long double>(scaleX) + 0.5L));
     const std::int64_t blockH = std::int64_t(std::nearbyintl(static_cast<long double>(scaleY) + 0.5L));
+    std::vector<std::int32_t> lineSource(std::size_t(dst->Width), -1);
+    for (std::int32_t j = 0; j < Width; ++j) {
+        const std::int64_t c0 = std::int64_t(static_cast<long double>(j) * scaleX);
+        const std::int64_t c1 = std::min<std::int64_t>(c0 + blockW, dst->Width);
+        for (std::int64_t c = c0; c < c1; ++c) lineSource[std::size_t(c)] = j;
+    }
     std::vector<TPixelBGR> line(std::size_t(dst->Width));
     for (std::int32_t i = 0; i < Height; ++i) {
         const TPixelBGR* s = Rows[std::size_t(i)];
-        for (std::int32_t j = 0; j < Width; ++j) {
-            const std::int64_t c0 = std::int64_t(static_cast<long double>(j) * scaleX);
-            const std::int64_t c1 = std::min<std::int64_t>(c0 + blockW, dst->Width);
-            for (std::int64_t c = c0; c < c1; ++c) line[std::size_t(c)] = s[j];
-        }
+        for (std::size_t c = 0; c < line.size(); ++c)
+            if (lineSource[c] >= 0) line[c] = s[lineSource[c]];
         const std::int64_t r0 = std::int64_t(static_cast<long double>(i) * scaleY);
         const std::int64_t r1 = std::min<std::int64_t>(r0 + blockH, dst->Height);
         for (std::int64_t r = r0; r < r1; ++r)
@@ -249,8 +254,19 @@ void TFastBMP::ResizeBilinearTo(TFastRGB& dstBase) const {
         const std::int32_t fy = std::int32_t(pos & 32767), gy = 32768 - fy;
         std::uint8_t* d = reinterpret_cast<std::uint8_t*>(dst->Rows[std::size_t(i)]);
         for (std::int32_t j = 0; j < dw; ++j, d += 3) {
-            const std::int32_t fx = colFrac[std::size_t(j)];
             const std::int32_t o = colOffset[std::size_t(j)];
+            // Four equal pixels give that pixel (the weights add up to 32768): flat areas skip
+            // the arithmetic. Word reads may take one byte past a row, which the allocation has.
+            std::uint32_t p0, p1, q0, q1;
+            std::memcpy(&p0, p + o, 4);
+            std::memcpy(&p1, p + o + 3, 4);
+            std::memcpy(&q0, q + o, 4);
+            std::memcpy(&q1, q + o + 3, 4);
+            if ((((p0 ^ p1) | (p0 ^ q0) | (p0 ^ q1)) & 0xFFFFFF) == 0) {
+                std::memcpy(d, p + o, 3);
+                continue;
+            }
+            const std::int32_t fx = colFrac[std::size_t(j)];
             const std::int32_t wP1 = (fx * gy) >> 15, wP = gy - wP1;
             const std::int32_t wQ1 = (fx * fy) >> 15, wQ = fy - wQ1;
             for (int c = 0; c < 3; ++c)

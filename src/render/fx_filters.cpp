@@ -4,6 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace grabwell {
 
 namespace {
@@ -46,6 +50,44 @@ inline void convolvePixel(TFastBMP& b, const std::int32_t (&k)[9], const ByteQuo
     }
 }
 
+// Partial sums of one interior row: for every byte i of pixels 1 .. Width - 2, all terms but the
+// left neighbour in the own row. Reads the row above (new values), this row at x and x + 1 and
+// the row below (old values). Weights are the caller's, unnegated, so they fit 16 bits.
+void partialSums(const std::uint8_t* up, const std::uint8_t* cur, const std::uint8_t* dn, std::size_t from,
+                 std::size_t to, const TKernel3x3& k, std::int32_t* out) {
+    std::size_t i = from;
+#if defined(__SSE2__)
+    // Pairs of terms with pmaddwd: (up[i-3], dn[i-3]) (up[i], cur[i]) (dn[i], up[i+3]) (cur[i+3], dn[i+3]).
+    auto pair = [](std::int16_t a, std::int16_t b) {
+        return _mm_set1_epi32(std::int32_t(std::uint16_t(a)) | (std::int32_t(std::uint16_t(b)) << 16));
+    };
+    const __m128i w02 = pair(k[0], k[2]), w34 = pair(k[3], k[4]), w56 = pair(k[5], k[6]), w78 = pair(k[7], k[8]);
+    const __m128i zero = _mm_setzero_si128();
+    auto load8 = [&](const std::uint8_t* p) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    };
+    for (; i + 8 <= to; i += 8) {
+        const __m128i a0 = load8(up + i - 3), b0 = load8(dn + i - 3);
+        const __m128i a1 = load8(up + i), b1 = load8(cur + i);
+        const __m128i a2 = load8(dn + i), b2 = load8(up + i + 3);
+        const __m128i a3 = load8(cur + i + 3), b3 = load8(dn + i + 3);
+        __m128i lo = _mm_madd_epi16(_mm_unpacklo_epi16(a0, b0), w02);
+        __m128i hi = _mm_madd_epi16(_mm_unpackhi_epi16(a0, b0), w02);
+        lo = _mm_add_epi32(lo, _mm_madd_epi16(_mm_unpacklo_epi16(a1, b1), w34));
+        hi = _mm_add_epi32(hi, _mm_madd_epi16(_mm_unpackhi_epi16(a1, b1), w34));
+        lo = _mm_add_epi32(lo, _mm_madd_epi16(_mm_unpacklo_epi16(a2, b2), w56));
+        hi = _mm_add_epi32(hi, _mm_madd_epi16(_mm_unpackhi_epi16(a2, b2), w56));
+        lo = _mm_add_epi32(lo, _mm_madd_epi16(_mm_unpacklo_epi16(a3, b3), w78));
+        hi = _mm_add_epi32(hi, _mm_madd_epi16(_mm_unpackhi_epi16(a3, b3), w78));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), hi);
+    }
+#endif
+    for (; i < to; ++i)
+        out[i] = k[0] * up[i - 3] + k[2] * dn[i - 3] + k[3] * up[i] + k[4] * cur[i] + k[5] * dn[i] +
+                 k[6] * up[i + 3] + k[7] * cur[i + 3] + k[8] * dn[i + 3];
+}
+
 }  // namespace
 
 void Convolve3x3(TFastBMP& buffer, TKernel3x3 kernel) {
@@ -53,7 +95,8 @@ void Convolve3x3(TFastBMP& buffer, TKernel3x3 kernel) {
     std::int32_t divisor = 0;
     for (std::int16_t w : kernel) divisor += w;
     if (divisor == 0) divisor = 1;
-    // A negative divisor: negate weights and divisor; truncating division gives the same quotient.
+    // A negative divisor: negate the sum and the divisor; truncating division gives the same
+    // quotient and the divisor becomes positive.
     const std::int32_t sign = divisor < 0 ? -1 : 1;
     std::int32_t k[9];
     for (int i = 0; i < 9; ++i) k[i] = sign * kernel[std::size_t(i)];
@@ -61,7 +104,9 @@ void Convolve3x3(TFastBMP& buffer, TKernel3x3 kernel) {
 
     const std::int32_t w = buffer.Width, h = buffer.Height;
     const std::size_t rowBytes = std::size_t(w) * 3;
-    std::vector<std::int32_t> partial(rowBytes);
+    // Rows are done in chunks so the partial sums stay in the first-level cache.
+    constexpr std::size_t kChunk = 3 * 512;
+    std::vector<std::int32_t> partial(kChunk + 8);
     for (std::int32_t y = 0; y < h; ++y) {
         const bool interiorRow = y > 0 && y < h - 1 && w > 2;
         if (!interiorRow) {
@@ -71,22 +116,26 @@ void Convolve3x3(TFastBMP& buffer, TKernel3x3 kernel) {
         std::uint8_t* cur = reinterpret_cast<std::uint8_t*>(buffer.Rows[std::size_t(y)]);
         const std::uint8_t* up = cur - buffer.RowSize;  // already holds its new values
         const std::uint8_t* dn = cur + buffer.RowSize;  // still holds its old values
-        // Everything but the left neighbour in the own row is known before the row starts: the
-        // row above is final, this row right of x and the row below are untouched.
-        for (std::size_t i = 3; i + 3 < rowBytes; ++i)
-            partial[i] = k[0] * up[i - 3] + k[2] * dn[i - 3] + k[3] * up[i] + k[4] * cur[i] + k[5] * dn[i] +
-                         k[6] * up[i + 3] + k[7] * cur[i + 3] + k[8] * dn[i + 3];
         convolvePixel(buffer, k, quotient, 0, y);
         // The left neighbour is the value just written: a chain along the row, one per channel.
+        // Everything else is known before the chain reaches a pixel: the row above is final,
+        // this row from x on and the row below are untouched.
         std::int32_t left0 = cur[0], left1 = cur[1], left2 = cur[2];
         const std::int32_t k1 = k[1];
-        for (std::size_t i = 3; i + 3 < rowBytes; i += 3) {
-            left0 = quotient(partial[i] + k1 * left0);
-            left1 = quotient(partial[i + 1] + k1 * left1);
-            left2 = quotient(partial[i + 2] + k1 * left2);
-            cur[i] = std::uint8_t(left0);
-            cur[i + 1] = std::uint8_t(left1);
-            cur[i + 2] = std::uint8_t(left2);
+        for (std::size_t start = 3; start + 3 < rowBytes; start += kChunk) {
+            const std::size_t end = std::min(start + kChunk, rowBytes - 3);
+            std::int32_t* part = partial.data() - start;
+            partialSums(up, cur, dn, start, end, kernel, part);
+            if (sign < 0)
+                for (std::size_t i = start; i < end; ++i) part[i] = -part[i];
+            for (std::size_t i = start; i < end; i += 3) {
+                left0 = quotient(part[i] + k1 * left0);
+                left1 = quotient(part[i + 1] + k1 * left1);
+                left2 = quotient(part[i + 2] + k1 * left2);
+                cur[i] = std::uint8_t(left0);
+                cur[i + 1] = std::uint8_t(left1);
+                cur[i + 2] = std::uint8_t(left2);
+            }
         }
         convolvePixel(buffer, k, quotient, w - 1, y);
     }

@@ -1,6 +1,8 @@
 #include "render/fx_tone.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace grabwell {
 
@@ -42,17 +44,25 @@ void Contrast(TFastBMP& buffer, std::int32_t amount) {
 
 void Saturation(TFastBMP& buffer, std::int32_t amount) {
     if (buffer.Empty()) return;
-    std::uint16_t s[256];
-    std::int32_t g[768];
-    for (std::int32_t v = 0; v < 256; ++v) s[v] = std::uint16_t(std::uint32_t(v * amount) >> 8);
-    for (std::int32_t k = 0; k < 256; ++k) g[3 * k] = g[3 * k + 1] = g[3 * k + 2] = k - s[k];
+    std::uint16_t S[256];
+    std::int32_t G[768];
+    for (std::int32_t v = 0; v < 256; ++v) S[v] = std::uint16_t(std::uint32_t(v * amount) >> 8);
+    for (std::int32_t k = 0; k < 256; ++k) G[3 * k] = G[3 * k + 1] = G[3 * k + 2] = k - S[k];
+    // The result of a channel depends only on the channel and the pixel's sum: one table of all
+    // 768 x 256 answers turns each channel into a single read.
+    std::vector<std::uint8_t> result(768 * 256);
+    for (std::int32_t sum = 0; sum < 768; ++sum)
+        for (std::int32_t c = 0; c < 256; ++c) result[std::size_t(sum) * 256 + std::size_t(c)] = ClampToByte(S[c] + G[sum]);
+    const std::uint8_t* table = result.data();
     for (std::int32_t y = 0; y < buffer.Height; ++y) {
-        TPixelBGR* p = buffer.Rows[std::size_t(y)];
-        for (std::int32_t x = 0; x < buffer.Width; ++x, ++p) {
-            const std::int32_t base = g[p->Blue + p->Green + p->Red];
-            p->Blue = ClampToByte(s[p->Blue] + base);
-            p->Green = ClampToByte(s[p->Green] + base);
-            p->Red = ClampToByte(s[p->Red] + base);
+        std::uint8_t* p = reinterpret_cast<std::uint8_t*>(buffer.Rows[std::size_t(y)]);
+        std::uint8_t* const end = p + std::size_t(buffer.Width) * 3;
+        for (; p < end; p += 3) {
+            const std::uint8_t* row = table + (std::size_t(p[0]) + p[1] + p[2]) * 256;
+            const std::uint8_t b = row[p[0]], g = row[p[1]], r = row[p[2]];
+            p[0] = b;
+            p[1] = g;
+            p[2] = r;
         }
     }
 }
@@ -90,8 +100,16 @@ void GrayScale(TFastBMP& buffer) {
 
 void Invert(TFastBMP& buffer) {
     if (buffer.Empty()) return;
+    // Whole words over the pixel area; padding bytes are complemented too, which nobody reads.
     std::uint8_t* p = buffer.Bits;
-    for (std::int32_t i = 0; i < buffer.ByteSize; ++i) p[i] = std::uint8_t(~p[i]);
+    std::uint8_t* const end = p + buffer.ByteSize;
+    for (; p + 8 <= end; p += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        v = ~v;
+        std::memcpy(p, &v, 8);
+    }
+    for (; p < end; ++p) *p = std::uint8_t(~*p);
 }
 
 }  // namespace grabwell

@@ -39,6 +39,20 @@ inline void LoadRandom(TFastBMP& b, int w, int h, std::uint32_t seed) {
         }
 }
 
+// Flat blocks of a few colours with edges between them and a sprinkle of noise: the mix of a
+// screenshot, where shortcuts for equal neighbours and the general arithmetic both run.
+inline void LoadBlocks(TFastBMP& b, int w, int h, std::uint32_t seed) {
+    b.SetSize(w, h);
+    std::mt19937 rng(seed);
+    const TPixelBGR palette[4] = {Grey(255), Grey(0), Bgr(200, 120, 40), Bgr(17, 99, 230)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            TPixelBGR p = palette[((x / 5) * 7 + (y / 3) * 3) % 4];
+            if (rng() % 13 == 0) p = Bgr(int(rng() & 255), int(rng() & 255), int(rng() & 255));
+            b.Pixel(x, y) = p;
+        }
+}
+
 inline std::vector<TPixelBGR> Pixels(const TFastBMP& b) {
     std::vector<TPixelBGR> out;
     for (int y = 0; y < b.Height; ++y)

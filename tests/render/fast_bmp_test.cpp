@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/bitmap.h"
 #include "render/fast_draw.h"
 #include "render/buffer_test_util.h"
@@ -189,6 +191,41 @@ TEST(FastBmp, ResizeBilinearSpecialSizes) {
     dst.SetSize(2, 4);
     src.ResizeBilinearTo(dst);
     EXPECT_EQ(Greens(dst), (std::vector<int>{7, 7, 7, 7, 9, 9, 9, 9}));
+}
+
+// Bilinear resampling exactly as defined, for comparison with the routine's shortcuts.
+void referenceBilinear(const TFastBMP& s, TFastBMP& d) {
+    const int stepX = ((s.Width - 1) * 32768) / d.Width, stepY = ((s.Height - 1) * 32768) / d.Height;
+    for (int i = 0, Y = 0; i < d.Height; ++i, Y += stepY) {
+        const int upper = Y >> 15, lower = s.Height == 1 ? upper : upper + 1;
+        const int fy = Y & 32767, gy = 32768 - fy;
+        for (int j = 0, X = 0; j < d.Width; ++j, X += stepX) {
+            const int fx = X & 32767;
+            const int wP1 = (fx * gy) >> 15, wP = gy - wP1, wQ1 = (fx * fy) >> 15, wQ = fy - wQ1;
+            for (int c = 0; c < 3; ++c) {
+                auto at = [&](int x, int y) { return int((&s.Pixel(x, y).Blue)[c]); };
+                const int x0 = X >> 15;
+                (&d.Pixel(j, i).Blue)[c] = std::uint8_t(
+                    (at(x0, upper) * wP + at(x0 + 1, upper) * wP1 + at(x0, lower) * wQ + at(x0 + 1, lower) * wQ1) >> 15);
+            }
+        }
+    }
+}
+
+TEST(FastBmp, ResizeBilinearMatchesTheDefinition) {
+    for (auto [sw, sh, dw, dh] : {std::array{37, 23, 19, 11}, std::array{37, 23, 80, 50}, std::array{5, 1, 13, 3},
+                                  std::array{64, 48, 63, 47}, std::array{10, 10, 10, 3}}) {
+        for (bool blocks : {false, true}) {
+            TFastBMP src, got, want;
+            if (blocks) testing::LoadBlocks(src, sw, sh, 4);
+            else testing::LoadRandom(src, sw, sh, 4);
+            got.SetSize(dw, dh);
+            want.SetSize(dw, dh);
+            src.ResizeBilinearTo(got);
+            referenceBilinear(src, want);
+            EXPECT_EQ(Pixels(got), Pixels(want)) << sw << "x" << sh << " -> " << dw << "x" << dh;
+        }
+    }
 }
 
 TEST(FastBmp, ResizeToShrinksOrReplicatesBlocks) {

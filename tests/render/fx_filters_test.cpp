@@ -65,7 +65,7 @@ TEST(Convolve3x3, MatchesTheDefinitionOnNoiseForManyKernels) {
         for (auto& w : k) w = std::int16_t(int(rng() % 401) - 200);
         kernels.push_back(k);
     }
-    for (auto [w, h] : {std::pair{37, 23}, std::pair{1, 5}, std::pair{5, 1}, std::pair{2, 2}, std::pair{1, 1}}) {
+    for (auto [w, h] : {std::pair{37, 23}, std::pair{700, 3}, std::pair{1, 5}, std::pair{5, 1}, std::pair{2, 2}, std::pair{1, 1}}) {
         for (const TKernel3x3& k : kernels) {
             TFastBMP got, want;
             LoadRandom(got, w, h, std::uint32_t(w * 100 + h));

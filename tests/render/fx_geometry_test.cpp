@@ -90,9 +90,12 @@ TEST(Rotate, FortyFiveDegreesLeavesTheCornersWhite) {
 }
 
 TEST(Rotate, MatchesThePerPixelMappingBitForBit) {
-    TFastBMP src;
-    LoadRandom(src, 61, 43, 7);
-    for (long double angle : {1.0L, 17.0L, 45.0L, -30.0L, 90.0L, -135.0L, 179.0L, 180.0L, 0.5L}) {
+    TFastBMP noise, blocks;
+    LoadRandom(noise, 61, 43, 7);
+    testing::LoadBlocks(blocks, 150, 97, 9);  // wider than a tile, with flat areas
+    for (long double angle : {1.0L, 17.0L, 45.0L, -30.0L, 90.0L, -90.0L, -135.0L, 179.0L, 180.0L, 0.5L, -2.0L})
+    for (const TFastBMP* source : {&noise, &blocks}) {
+        const TFastBMP& src = *source;
         TFastBMP got, want;
         SizeForRotation(src, got, angle);
         SizeForRotation(src, want, angle);
@@ -103,6 +106,7 @@ TEST(Rotate, MatchesThePerPixelMappingBitForBit) {
         EXPECT_EQ(Pixels(got), Pixels(want)) << double(angle);
     }
     // An off-centre turn into a smaller buffer: pixels mapping outside stay as they were.
+    const TFastBMP& src = noise;
     TFastBMP got, want;
     LoadRandom(got, 20, 30, 8);
     want.CopyFrom(got);
