@@ -1,0 +1,20 @@
+#pragma once
+// The picture files' use of the GIF codec.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace grabwell {
+
+// The GIF bytes of the displayed picture: colour reduction by octree with the system colours
+// (palette mode 8); with transparent, the picture's pure white pixels are transparent. The
+// picture is marked for this only and keeps its own mark.
+std::vector<std::uint8_t> EncodeGif(Bitmap& displayed, bool transparent);
+
+// The first frame of a GIF file. A file that can not be opened gives PictureFileError; the
+// codec's GIFException passes unchanged.
+Bitmap LoadGifFile(const std::string& path);
+
+}  // namespace grabwell

@@ -1,0 +1,48 @@
+#pragma once
+// The errors of the picture files.
+#include <stdexcept>
+#include <string>
+
+namespace grabwell {
+
+// A decoder's complaint about the bytes it was given (no file name yet).
+class DecodeError : public std::runtime_error {
+public:
+    explicit DecodeError(const std::string& fault) : std::runtime_error(fault) {}
+};
+
+// A picture file could not be read: names the file and the fault. GIF files keep the GIF codec's
+// own GIFException instead, with its fixed messages.
+class PictureFileError : public std::runtime_error {
+public:
+    PictureFileError(const std::string& path, const std::string& fault)
+        : std::runtime_error("Can not read the picture " + path + ": " + fault), path_(path), fault_(fault) {}
+    const std::string& path() const { return path_; }
+    const std::string& fault() const { return fault_; }
+
+private:
+    std::string path_, fault_;
+};
+
+// The file's extension is none of the seven the loader knows; what() is the system's message.
+class PictureTypeError : public std::runtime_error {
+public:
+    explicit PictureTypeError(const std::string& path) : std::runtime_error("Can Not read Picture type"), path_(path) {}
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Largest picture a loader accepts: checked against the sizes in a header before any
+// allocation, so a forged header cannot make us allocate without bound. The fuzz targets lower
+// the pixel limit to keep each run small.
+constexpr long long kDefaultMaxPicturePixels = 1LL << 27;
+constexpr int kMaxPictureSide = 1 << 16;
+long long MaxPicturePixels();
+void SetMaxPicturePixels(long long pixels);
+
+// Throws a DecodeError when width × height is not a picture we take.
+void CheckPictureSize(long long width, long long height, const char* format);
+
+}  // namespace grabwell

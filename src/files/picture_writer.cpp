@@ -1,0 +1,64 @@
+#include "files/picture_writer.h"
+
+#include <exception>
+
+#include "files/bmp_file.h"
+#include "files/gif_bridge.h"
+#include "files/jpeg_codec.h"
+#include "files/metafile_format.h"
+#include "files/picture_names.h"
+#include "files/replace_file.h"
+
+namespace grabwell {
+
+const char* const kInvalidPictureType = "Invalid Picture Type";
+const char* const kPictureSavedPrefix = "Picture Sucessfully Saved as  ";
+
+namespace {
+
+void writeBmp(const std::string& n, Bitmap& displayed) {
+    if (displayed.pixelFormat() == PixelFormat::Device) displayed.setPixelFormat(PixelFormat::Bits24);
+    // The bitmap's rows already have the file's padding: written straight from the picture.
+    const std::vector<std::uint8_t> head = EncodeBmpHead(displayed);
+    ByteSpans pieces{head};
+    const std::size_t stride = std::size_t(displayed.stride());
+    for (int y = displayed.height() - 1; y >= 0; --y) pieces.emplace_back(displayed.row(y), stride);
+    WriteFileReplacing(n, pieces);
+}
+
+}  // namespace
+
+PictureWriteResult WritePictureFile(const std::string& name, Bitmap& displayed, bool transparent) {
+    PictureWriteResult result;
+    const std::string n = WithLowerExtension(name);
+    const std::string x = LowerAscii(ExtensionOf(name));
+    result.fileName = n;
+    try {
+        if (x == ".gif") {
+            WriteFileReplacing(n, EncodeGif(displayed, transparent));
+        } else if (x == ".jpg" || x == ".jpeg") {
+            WriteFileReplacing(n, EncodeJpeg(displayed, 100));
+        } else if (x == ".bmp") {
+            writeBmp(n, displayed);
+        } else if (x == ".emf") {
+            WriteFileReplacing(n, EncodeEmf(displayed));
+        } else if (x == ".wmf") {
+            WriteFileReplacing(n, EncodePlaceableWmf(displayed));
+        } else {
+            // No writer for this extension (".ico" among them): refused rather than reported as saved.
+            result.message = kInvalidPictureType;
+            result.detail = "no picture format is written for the extension \"" + x + "\"";
+            return result;
+        }
+        result.ok = true;
+    } catch (const std::exception& e) {
+        result.message = kInvalidPictureType;
+        result.detail = e.what();
+    } catch (...) {
+        result.message = kInvalidPictureType;
+        result.detail = "unknown failure";
+    }
+    return result;
+}
+
+}  // namespace grabwell

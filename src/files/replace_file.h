@@ -1,0 +1,30 @@
+#pragma once
+// Writing a whole file so that a failure never leaves a half-written or destroyed file: the bytes
+// go to a new temporary file in the target's folder, which is renamed over the target only once
+// it is complete. On any failure the temporary file is removed and the target is as it was.
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace grabwell {
+
+class FileWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes bytes as the file path. An existing file keeps its permission bits; a symbolic link
+// at path is followed, so the file it names is replaced (the user chose that name).
+void WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
+// The same for a file made of pieces written one after the other (no copy into one buffer).
+using ByteSpans = std::vector<std::span<const std::uint8_t>>;
+void WriteFileReplacing(const std::string& path, const ByteSpans& pieces);
+
+// As above for a fixed name in a folder other users can write to: a symbolic link at path is
+// never followed, and an existing entry is replaced only when it is a regular file owned by us;
+// otherwise FileWriteError.
+void WriteOwnFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace grabwell
