@@ -1,0 +1,50 @@
+#pragma once
+// Mapping of RGB colours to palette indices.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/color.h"
+
+namespace grabwell {
+
+class TColorLookup {
+public:
+    virtual ~TColorLookup() = default;
+    virtual std::uint8_t Lookup(std::uint8_t r, std::uint8_t g, std::uint8_t b) = 0;
+};
+
+// One cell per combination of the top five bits of blue, green and red. A cell holds the lowest
+// palette index whose colour falls in it; an empty cell is filled by the first colour that reaches
+// it with the nearest entry (smallest |dr| + |dg| + |db|, the first one on ties), and keeps that
+// answer for every later colour of the cell.
+class TFastColorLookup : public TColorLookup {
+public:
+    explicit TFastColorLookup(std::span<const Rgb> palette);
+    std::uint8_t Lookup(std::uint8_t r, std::uint8_t g, std::uint8_t b) override { return LookupInline(r, g, b); }
+
+    std::uint8_t LookupInline(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        const int cell = ((b >> 3) << 10) | ((g >> 3) << 5) | (r >> 3);
+        const std::int16_t hit = cells_[std::size_t(cell)];
+        if (hit >= 0) return std::uint8_t(hit);
+        return Search(cell, r, g, b);
+    }
+
+private:
+    std::uint8_t Search(int cell, int r, int g, int b);
+    std::vector<Rgb> palette_;
+    std::vector<std::int16_t> cells_;
+};
+
+// The 216-colour cube: entry 36r + 6g + b is (51r, 51g, 51b).
+std::vector<Rgb> webCubePalette();
+
+class TCubeColorLookup : public TColorLookup {
+public:
+    std::uint8_t Lookup(std::uint8_t r, std::uint8_t g, std::uint8_t b) override { return LookupInline(r, g, b); }
+    static std::uint8_t LookupInline(int r, int g, int b) {
+        return std::uint8_t(36 * ((r + 3) / 51) + 6 * ((g + 3) / 51) + (b + 3) / 51);
+    }
+};
+
+}  // namespace grabwell

@@ -1,0 +1,40 @@
+#pragma once
+// Colour reduction of a bitmap of more than 8 bits per pixel to an 8-bit frame picture.
+#include <cstdint>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/color.h"
+
+namespace grabwell {
+
+// An 8-bit picture as a frame takes it: rows without padding, and its colour table.
+struct TReducedBitmap {
+    int Width = 0, Height = 0;
+    std::vector<std::uint8_t> Pixels;  // Width × Height indices
+    std::vector<Rgb> ColorTable;       // the palette, then zeros up to 256 entries
+    bool Empty() const { return Width <= 0 || Height <= 0; }
+};
+
+// Builds a reduced bitmap row by row (8 bits per pixel here; 24 is the other depth it knows).
+class TDIBWriter {
+public:
+    // "Unsupported PixelFormat", "Invalid image dimensions"; GIFOutOfMemory without memory.
+    TDIBWriter(int width, int height, PixelFormat format);
+    std::uint8_t* Row(int y) { return bitmap_.Pixels.data() + std::size_t(y) * rowBytes_; }
+    TReducedBitmap Finish(std::vector<Rgb> colorTable);
+
+private:
+    TReducedBitmap bitmap_;
+    std::size_t rowBytes_;
+};
+
+// The palette of the octree mode: system colours 0..9, the quantiser's colours (copies of entry
+// 0 where it found fewer than 236), system colours 10..19.
+std::vector<Rgb> octreeSystemPalette(const Bitmap& source24);
+
+// Reduces the bitmap with a palette mode (6: colour cube, 8: octree with system colours) and a
+// diffusion mode (0: nearest colour). The source itself is turned into 24 bits first.
+TReducedBitmap reduceColors(Bitmap& source, int paletteMode, int diffusionMode);
+
+}  // namespace grabwell
