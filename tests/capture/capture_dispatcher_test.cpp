@@ -16,7 +16,7 @@ using Log = std::vector<std::string>;
 const std::string kClipboardPopup =
     "popup 1 Picture Copied to the ClipBoard\r\ruse Paste from any Application\rto get the Picture into it";
 
-struct Fixture : ::testing::Test {
+struct DispatcherTest : ::testing::Test {
     HotkeyTable table = defaultHotkeyTable();
     RecordingHost host;
     CaptureDispatcher d{host, table};
@@ -34,7 +34,7 @@ struct ActionCase {
     bool busyAfter;
 };
 
-TEST_F(Fixture, EachActionInItsOrder) {
+TEST_F(DispatcherTest, EachActionInItsOrder) {
     const ActionCase cases[] = {
         {101, {"sound", "grab desktop", "render 300x200", "show workbench"}, true},
         {102, {"sound", "grab desktop", "render 300x200", "save numbered"}, false},
@@ -62,7 +62,7 @@ TEST_F(Fixture, EachActionInItsOrder) {
     }
 }
 
-TEST_F(Fixture, ShownPictureBlocksEveryEntryUntilTheWorkbenchCloses) {
+TEST_F(DispatcherTest, ShownPictureBlocksEveryEntryUntilTheWorkbenchCloses) {
     d.OnHotkey(101);
     host.take();
     d.OnHotkey(101);
@@ -80,7 +80,7 @@ TEST_F(Fixture, ShownPictureBlocksEveryEntryUntilTheWorkbenchCloses) {
     EXPECT_EQ(host.take(), (Log{"save settings", "sound", "grab desktop", "render 300x200"}));
 }
 
-TEST_F(Fixture, ClipboardActionFreesTheHotkeysAtOnce) {
+TEST_F(DispatcherTest, ClipboardActionFreesTheHotkeysAtOnce) {
     d.OnHotkey(103);
     d.OnHotkey(106);
     EXPECT_EQ(host.take(), (Log{"sound", "grab desktop", "render 300x200", "copy", kClipboardPopup,
@@ -88,14 +88,14 @@ TEST_F(Fixture, ClipboardActionFreesTheHotkeysAtOnce) {
     expectFlags(false, false);
 }
 
-TEST_F(Fixture, HotkeyDuringAModalOverlayIsDropped) {
+TEST_F(DispatcherTest, HotkeyDuringAModalOverlayIsDropped) {
     host.during["grab rectangle"] = [&] { d.OnHotkey(101); d.TrayIcon1DblClick(); };
     d.OnHotkey(108);
     EXPECT_EQ(host.take(), (Log{"sound", "grab rectangle", "render 300x200", "save numbered"}));
     expectFlags(false, false);
 }
 
-TEST_F(Fixture, DirectPrintPrintsFromHotkeysButTheTrayShowsTheWorkbench) {
+TEST_F(DispatcherTest, DirectPrintPrintsFromHotkeysButTheTrayShowsTheWorkbench) {
     host.ticks[Switch::DirectPrint] = true;
     d.OnHotkey(101);
     EXPECT_EQ(host.take(), (Log{"sound", "grab desktop", "render 300x200", "print"}));
@@ -112,7 +112,7 @@ TEST_F(Fixture, DirectPrintPrintsFromHotkeysButTheTrayShowsTheWorkbench) {
     expectFlags(false, false);
 }
 
-TEST_F(Fixture, TrayDoubleClickGrabsTheDesktopWithSoundAndPointer) {
+TEST_F(DispatcherTest, TrayDoubleClickGrabsTheDesktopWithSoundAndPointer) {
     host.ticks[Switch::IncludeCursor] = true;
     d.Open1Click();
     EXPECT_EQ(host.take(), (Log{"sound", "pointer", "grab desktop", "draw pointer 500,400",
@@ -120,7 +120,7 @@ TEST_F(Fixture, TrayDoubleClickGrabsTheDesktopWithSoundAndPointer) {
     expectFlags(true, true);
 }
 
-TEST_F(Fixture, RotationNearAQuarterTurnExchangesTheSides) {
+TEST_F(DispatcherTest, RotationNearAQuarterTurnExchangesTheSides) {
     struct Case { int rotation; bool exchanged; };
     const Case cases[] = {{90, true},  {-90, true}, {80, true},  {100, true},  {-80, true},
                           {-100, true}, {79, false}, {101, false}, {-79, false}, {-101, false},
@@ -133,7 +133,7 @@ TEST_F(Fixture, RotationNearAQuarterTurnExchangesTheSides) {
     }
 }
 
-TEST_F(Fixture, PointerIsDrawnRelativeToTheGrabbedWindow) {
+TEST_F(DispatcherTest, PointerIsDrawnRelativeToTheGrabbedWindow) {
     host.ticks[Switch::IncludeCursor] = true;
     d.OnHotkey(105);
     EXPECT_EQ(host.take(), (Log{"sound", "pointer", "grab window", "draw pointer 400,350",
@@ -150,13 +150,13 @@ TEST_F(Fixture, PointerIsDrawnRelativeToTheGrabbedWindow) {
     EXPECT_EQ(host.take()[3], "draw pointer 500,400");
 }
 
-TEST_F(Fixture, SoundAndPointerFollowTheirTicks) {
+TEST_F(DispatcherTest, SoundAndPointerFollowTheirTicks) {
     host.ticks[Switch::Sound] = false;
     d.OnHotkey(102);
     EXPECT_EQ(host.take(), (Log{"grab desktop", "render 300x200", "save numbered"}));
 }
 
-TEST_F(Fixture, SaveNumberedClearsTheFlagsAfterAFailureAndWhileSuspended) {
+TEST_F(DispatcherTest, SaveNumberedClearsTheFlagsAfterAFailureAndWhileSuspended) {
     host.during["save numbered"] = [] { throw std::runtime_error("disk gone"); };
     d.OnHotkey(102);
     EXPECT_EQ(host.take(), (Log{"sound", "grab desktop", "render 300x200", "save numbered",
@@ -174,7 +174,7 @@ TEST_F(Fixture, SaveNumberedClearsTheFlagsAfterAFailureAndWhileSuspended) {
     expectFlags(false, false);
 }
 
-TEST_F(Fixture, AFailedCaptureDoesNotLeaveTheHotkeysBlocked) {
+TEST_F(DispatcherTest, AFailedCaptureDoesNotLeaveTheHotkeysBlocked) {
     host.during["grab desktop"] = [] { throw std::runtime_error("no display"); };
     EXPECT_THROW(d.OnHotkey(101), std::runtime_error);
     expectFlags(false, false);
@@ -191,14 +191,14 @@ TEST_F(Fixture, AFailedCaptureDoesNotLeaveTheHotkeysBlocked) {
     expectFlags(true, false);
 }
 
-TEST_F(Fixture, UnknownIdsAreIgnoredByTheHandler) {
+TEST_F(DispatcherTest, UnknownIdsAreIgnoredByTheHandler) {
     d.OnHotkey(100);
     d.OnHotkey(113);
     EXPECT_TRUE(host.take().empty());
     expectFlags(false, false);
 }
 
-TEST_F(Fixture, SuspendFromTheTray) {
+TEST_F(DispatcherTest, SuspendFromTheTray) {
     d.Suspend1Click();
     Log expected{"tick Suspend on"};
     for (int id = 101; id <= 112; ++id) expected.push_back("unregister " + std::to_string(id));
@@ -225,7 +225,7 @@ TEST_F(Fixture, SuspendFromTheTray) {
     EXPECT_FALSE(host.take().empty());
 }
 
-TEST_F(Fixture, SuspendFromTheWorkbenchLeavesTheFlagsToItsClose) {
+TEST_F(DispatcherTest, SuspendFromTheWorkbenchLeavesTheFlagsToItsClose) {
     d.TrayIcon1DblClick();
     host.take();
     d.suspend1Click();
@@ -241,7 +241,7 @@ TEST_F(Fixture, SuspendFromTheWorkbenchLeavesTheFlagsToItsClose) {
     EXPECT_FALSE(host.take().empty());
 }
 
-TEST_F(Fixture, SuspendWinsOverAnIdleFlag) {
+TEST_F(DispatcherTest, SuspendWinsOverAnIdleFlag) {
     // Suspended from the workbench, which then closes: the flag is clear, the tick still holds
     // the hotkeys off.
     d.OnHotkey(101);
@@ -253,7 +253,7 @@ TEST_F(Fixture, SuspendWinsOverAnIdleFlag) {
     EXPECT_TRUE(host.take().empty());
 }
 
-TEST_F(Fixture, AutoSaveTickSavesOnlyWhenIdleAndNeverSetsTheFlag) {
+TEST_F(DispatcherTest, AutoSaveTickSavesOnlyWhenIdleAndNeverSetsTheFlag) {
     host.rotation = 90;  // the tick does not exchange the sides
     host.during["messages"] = [&] { EXPECT_FALSE(d.CaptureBusy()); };
     d.Timer1Timer();
@@ -261,7 +261,7 @@ TEST_F(Fixture, AutoSaveTickSavesOnlyWhenIdleAndNeverSetsTheFlag) {
     expectFlags(false, false);
 }
 
-TEST_F(Fixture, WorkbenchGrabOfItsOwnWindowLeavesTheFlags) {
+TEST_F(DispatcherTest, WorkbenchGrabOfItsOwnWindowLeavesTheFlags) {
     d.TrayIcon1DblClick();
     host.take();
     host.ticks[Switch::ClientAreaOnly] = true;
@@ -272,14 +272,14 @@ TEST_F(Fixture, WorkbenchGrabOfItsOwnWindowLeavesTheFlags) {
     expectFlags(true, true);
 }
 
-TEST_F(Fixture, DesktopPrintCommand) {
+TEST_F(DispatcherTest, DesktopPrintCommand) {
     host.rotation = 90;
     d.PrinttheDesktop1Click();
     EXPECT_EQ(host.take(), (Log{"bounds desktop", "grab desktop", "render 300x200", "print"}));
     expectFlags(false, false);
 }
 
-TEST_F(Fixture, WorkbenchOverlayCommands) {
+TEST_F(DispatcherTest, WorkbenchOverlayCommands) {
     d.TrayIcon1DblClick();
     host.take();
     d.OverlayCommand(OverlayKind::Rectangle, 1000);
@@ -297,7 +297,7 @@ TEST_F(Fixture, WorkbenchOverlayCommands) {
     EXPECT_TRUE(host.workbenchVisible);
 }
 
-TEST_F(Fixture, FormCloseClearsTheFlagsEvenWhenSavingFails) {
+TEST_F(DispatcherTest, FormCloseClearsTheFlagsEvenWhenSavingFails) {
     d.TrayIcon1DblClick();
     host.during["save settings"] = [] { throw std::runtime_error("read-only"); };
     EXPECT_THROW(d.FormClose(), std::runtime_error);
