@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -34,11 +35,15 @@ CliRun runCli(const std::string& args) {
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(out), slurp(err)};
 }
 
+void put32(std::vector<unsigned char>& f, int at, long v) {
+    for (int i = 0; i < 4; ++i) f[at + i] = (unsigned char)(v >> (8 * i));
+}
+
 // A small 24-bit BMP written by hand, rows top-down or bottom-up.
 std::string handMadeBmp(const std::string& name, bool topDown) {
     const int w = 3, h = 2, stride = 12;
     std::vector<unsigned char> f(54 + stride * h, 0);
-    auto put32 = [&](int at, long v) { for (int i = 0; i < 4; ++i) f[at + i] = (unsigned char)(v >> (8 * i)); };
+    auto put32 = [&](int at, long v) { ::put32(f, at, v); };
     f[0] = 'B', f[1] = 'M';
     put32(2, long(f.size()));
     put32(10, 54);
@@ -105,6 +110,37 @@ TEST(Cli, ReadsTopDownAndBottomUpRows) {
             EXPECT_EQ(up.pixel(x, y), want);
             EXPECT_EQ(down.pixel(x, y), want);
         }
+}
+
+TEST(Cli, DamagedHeadersAreRefused) {
+    const std::string good = slurp(handMadeBmp("good.bmp", false));
+    struct Damage {
+        int at;
+        long value;
+    };
+    const Damage cases[] = {
+        {18, 0},           {18, -3},         {22, 0},  {22, long(INT32_MIN)}, {18, 0x7FFFFFFF},
+        {22, 0x10000000},  {10, 0x7FFFFFF0}, {10, 20}, {14, 12},
+    };
+    for (const Damage& d : cases) {
+        std::vector<unsigned char> f(good.begin(), good.end());
+        put32(f, d.at, d.value);
+        const std::string path = tmp("damaged.bmp");
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(f.data()), std::streamsize(f.size()));
+        try {
+            loadPicture(path);
+            ADD_FAILURE() << "offset " << d.at << " value " << d.value << " was read";
+        } catch (const grabwell::cli::PictureIoError& e) {
+            EXPECT_EQ(e.status(), 2);
+        }
+    }
+    for (auto [at, value] : {std::pair{28, 8}, {30, 1}}) {  // 8 bits per pixel; compressed
+        std::vector<unsigned char> f(good.begin(), good.end());
+        f[at] = (unsigned char)value;
+        const std::string path = tmp("damaged.bmp");
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(f.data()), std::streamsize(f.size()));
+        EXPECT_THROW(loadPicture(path), grabwell::cli::PictureIoError) << at;
+    }
 }
 
 TEST(Cli, OptionsReachThePipeline) {

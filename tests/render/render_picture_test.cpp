@@ -158,3 +158,33 @@ TEST(RenderPipeline, RenderKeepsTheTransparentMarkOfTheDisplayedPicture) {
     EXPECT_TRUE(displayed.transparent());
     EXPECT_EQ(displayed.transparentColor(), 0x123456u);
 }
+
+TEST(RenderPipeline, EmptyPictureAreaLeavesOnlyTheFrame) {
+    const Bitmap source = patterned(3, 3);
+    PictureOptions o;
+    o.resize = 10;  // 0.3 pixels round to none
+    o.frame = 2;
+    o.frameColor = 0x00FF00;
+    const Bitmap d = render(source, o);
+    ASSERT_EQ(d.width(), 4);
+    ASSERT_EQ(d.height(), 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(d.pixel(x, y), 0x00FF00u) << x << "," << y;
+}
+
+TEST(RenderPipeline, TinyPicturesTakeEveryOption) {
+    PictureOptions o;
+    o.frame = 2;
+    o.brightness = 30, o.contrast = -20, o.saturation = 50, o.red = 5, o.green = -5, o.blue = 9;
+    o.flipVertical = o.flipHorizontal = o.emboss = o.swapColors = o.substituteColor = true;
+    o.sharpen = o.grayScale = o.invert = true;
+    for (auto [w, h] : {std::pair{1, 1}, {1, 3}, {3, 1}, {2, 2}, {5, 3}})
+        for (int angle : {0, 45, 90, -175})
+            for (int depth = 0; depth < 8; ++depth) {
+                o.rotation = angle;
+                o.colorDepth = depth;
+                const Bitmap d = render(patterned(w, h), o);
+                EXPECT_EQ(d.width(), w + 4);
+                EXPECT_EQ(d.height(), h + 4);
+            }
+}
