@@ -98,6 +98,20 @@ TEST(RegistryFile, UnreadableFileIsKeptAside) {
     EXPECT_TRUE(fs::is_regular_file(file));
 }
 
+// When the damaged file cannot be renamed (here: its new name would be too long), it stays
+// where it is and no save may overwrite it.
+TEST(RegistryFile, DamagedFileThatCannotBeKeptAsideIsNeverOverwritten) {
+    TempFolder tmp;
+    fs::path file = tmp.path() / std::string(250, 'r');
+    writeWholeFile(file, "not a registry");
+    FileRegistryStore store(file);
+    EXPECT_EQ(store.status().kind, RegistryFileStatus::Unusable) << store.status().problem;
+    SettingsState s;
+    EXPECT_THROW(LoadSettings(store, s, "/tmp/", 1), RegistryError) << "the first-run write is refused";
+    EXPECT_EQ(readWholeFile(file), "not a registry");
+    EXPECT_EQ(countWithInfix(tmp.path(), ".tmp-"), 0);
+}
+
 std::string settingsText() {
     MemoryRegistryStore full;
     SettingsState stored;
