@@ -100,7 +100,8 @@ DibHeader ParseDibHeader(std::span<const std::uint8_t> info, bool heightIsDouble
         height = in.i16("bitmap header");
         in.u16("bitmap header");  // planes
         h.bitCount = in.u16("bitmap header");
-    } else if (h.headerSize == 16 || h.headerSize >= 40) {
+    } else if (h.headerSize == 16 || h.headerSize == 40 || h.headerSize == 52 || h.headerSize == 56 ||
+               h.headerSize == 64 || h.headerSize == 108 || h.headerSize == 124) {
         if (h.headerSize > info.size()) throw DecodeError("the file ends inside the bitmap header");
         h.width = in.i32("bitmap header");
         height = in.i32("bitmap header");

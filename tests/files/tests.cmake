@@ -1,0 +1,9 @@
+grabwell_add_test(test_files
+  SOURCES
+    files/picture_names_test.cpp
+    files/history_list_test.cpp
+    files/numbered_name_test.cpp
+    files/bmp_file_test.cpp
+    files/jpeg_codec_test.cpp
+    files/ico_file_test.cpp
+)
