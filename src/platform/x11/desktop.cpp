@@ -1,0 +1,190 @@
+#include "platform/x11/desktop.h"
+
+#include <xcb/randr.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/x11/x11_connection.h"
+
+namespace grabwell::x11 {
+namespace {
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+// Bounds on walking the window tree: a tree changing under us must not keep us walking.
+constexpr int kMaxTreeDepth = 64;
+constexpr std::size_t kMaxClientSearch = 4096;
+
+}  // namespace
+
+X11Desktop::X11Desktop(const X11Connection& x)
+    : conn_(x.connection()),
+      root_(x.root()),
+      netActiveWindow_(x.atom("_NET_ACTIVE_WINDOW")),
+      netFrameExtents_(x.atom("_NET_FRAME_EXTENTS")),
+      wmState_(x.atom("WM_STATE")) {}
+
+ScreenRect X11Desktop::virtualDesktop() const {
+    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, root_), nullptr));
+    if (!g) return {};
+    return {0, 0, g->width, g->height};
+}
+
+std::vector<Monitor> X11Desktop::monitors() const {
+    std::vector<Monitor> list;
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(conn_, &xcb_randr_id);
+    if (ext && ext->present) {
+        Reply<xcb_randr_query_version_reply_t> version(
+            xcb_randr_query_version_reply(conn_, xcb_randr_query_version(conn_, 1, 5), nullptr));
+        if (version && (version->major_version > 1 || version->minor_version >= 5)) {
+            Reply<xcb_randr_get_monitors_reply_t> reply(
+                xcb_randr_get_monitors_reply(conn_, xcb_randr_get_monitors(conn_, root_, 1), nullptr));
+            if (reply) {
+                for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
+                     xcb_randr_monitor_info_next(&it)) {
+                    const xcb_randr_monitor_info_t* m = it.data;
+                    Monitor monitor;
+                    monitor.bounds = {m->x, m->y, m->x + m->width, m->y + m->height};
+                    monitor.primary = m->primary != 0;
+                    Reply<xcb_get_atom_name_reply_t> name(
+                        xcb_get_atom_name_reply(conn_, xcb_get_atom_name(conn_, m->name), nullptr));
+                    if (name)
+                        monitor.name.assign(xcb_get_atom_name_name(name.get()),
+                                            std::size_t(xcb_get_atom_name_name_length(name.get())));
+                    list.push_back(std::move(monitor));
+                }
+            }
+        }
+    }
+    if (list.empty()) list.push_back(Monitor{virtualDesktop(), true, {}});
+    std::stable_partition(list.begin(), list.end(), [](const Monitor& m) { return m.primary; });
+    return list;
+}
+
+std::optional<WindowId> X11Desktop::activeWindow() const {
+    Reply<xcb_get_property_reply_t> active(xcb_get_property_reply(
+        conn_, xcb_get_property(conn_, 0, root_, netActiveWindow_, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (active && active->type == XCB_ATOM_WINDOW && active->format == 32 &&
+        xcb_get_property_value_length(active.get()) >= 4) {
+        const WindowId window = *static_cast<const WindowId*>(xcb_get_property_value(active.get()));
+        if (window != XCB_WINDOW_NONE && windowGeometry(window)) return window;
+    }
+    // No window manager that names it: the top-level window holding the input focus.
+    Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+    if (!focus || focus->focus == XCB_WINDOW_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
+        focus->focus == root_)
+        return std::nullopt;
+    return topLevelAncestor(focus->focus);
+}
+
+std::optional<WindowId> X11Desktop::topLevelAncestor(WindowId window) const {
+    for (int depth = 0; depth < kMaxTreeDepth; ++depth) {
+        if (window == root_) return window;
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, window), nullptr));
+        if (!tree) return std::nullopt;
+        if (tree->parent == root_ || tree->parent == XCB_WINDOW_NONE) return window;
+        window = tree->parent;
+    }
+    return std::nullopt;
+}
+
+std::optional<ScreenRect> X11Desktop::windowGeometry(WindowId window) const {
+    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, window), nullptr));
+    if (!g) return std::nullopt;
+    Reply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(conn_, xcb_translate_coordinates(conn_, window, root_, 0, 0), nullptr));
+    if (!origin) return std::nullopt;
+    const int border = g->border_width;
+    return ScreenRect{origin->dst_x - border, origin->dst_y - border, origin->dst_x + g->width + border,
+                      origin->dst_y + g->height + border};
+}
+
+std::optional<ScreenRect> X11Desktop::windowRect(WindowId window) const {
+    auto top = topLevelAncestor(window);
+    if (!top) return std::nullopt;
+    auto rect = windowGeometry(*top);
+    if (!rect || *top != window) return rect;  // a reparenting manager's frame
+    Reply<xcb_get_property_reply_t> extents(xcb_get_property_reply(
+        conn_, xcb_get_property(conn_, 0, window, netFrameExtents_, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (extents && extents->format == 32 && xcb_get_property_value_length(extents.get()) >= 16) {
+        const auto* e = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
+        rect->Left -= int(e[0]);
+        rect->Right += int(e[1]);
+        rect->Top -= int(e[2]);
+        rect->Bottom += int(e[3]);
+    }
+    return rect;
+}
+
+bool X11Desktop::hasProperty(WindowId window, xcb_atom_t property) const {
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        conn_, xcb_get_property(conn_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr));
+    return reply && reply->type != XCB_ATOM_NONE;
+}
+
+// The application's window: the given one when it carries WM_STATE, else the nearest such
+// descendant (a frame was given), else the given one (no window manager).
+std::optional<WindowId> X11Desktop::clientWindow(WindowId window) const {
+    if (hasProperty(window, wmState_)) return window;
+    std::deque<WindowId> queue{window};
+    std::size_t visited = 0;
+    while (!queue.empty() && visited++ < kMaxClientSearch) {
+        const WindowId current = queue.front();
+        queue.pop_front();
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, current), nullptr));
+        if (!tree) continue;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        const int count = xcb_query_tree_children_length(tree.get());
+        for (int i = 0; i < count; ++i) {
+            if (hasProperty(children[i], wmState_)) return children[i];
+            queue.push_back(children[i]);
+        }
+    }
+    return window;
+}
+
+std::optional<ScreenRect> X11Desktop::clientRect(WindowId window) const {
+    auto client = clientWindow(window);
+    if (!client) return std::nullopt;
+    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, *client), nullptr));
+    if (!g) return std::nullopt;
+    Reply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(conn_, xcb_translate_coordinates(conn_, *client, root_, 0, 0), nullptr));
+    if (!origin) return std::nullopt;
+    return ScreenRect{origin->dst_x, origin->dst_y, origin->dst_x + g->width, origin->dst_y + g->height};
+}
+
+WindowId X11Desktop::windowAt(ScreenPoint point) const {
+    WindowId window = root_;
+    for (int depth = 0; depth < kMaxTreeDepth; ++depth) {
+        Reply<xcb_translate_coordinates_reply_t> hit(xcb_translate_coordinates_reply(
+            conn_, xcb_translate_coordinates(conn_, root_, window, std::int16_t(point.X), std::int16_t(point.Y)),
+            nullptr));
+        if (!hit || hit->child == XCB_WINDOW_NONE) break;
+        window = hit->child;
+    }
+    return window;
+}
+
+ScreenPoint X11Desktop::pointerPosition() const {
+    Reply<xcb_query_pointer_reply_t> p(xcb_query_pointer_reply(conn_, xcb_query_pointer(conn_, root_), nullptr));
+    if (!p) return {};
+    return {p->root_x, p->root_y};
+}
+
+ScreenRect X11Desktop::foregroundRect(bool clientAreaOnly, const ScreenRect& fallback) const {
+    auto window = activeWindow();
+    if (!window) return fallback;
+    auto rect = clientAreaOnly ? clientRect(*window) : windowRect(*window);
+    return rect.value_or(fallback);
+}
+
+}  // namespace grabwell::x11

@@ -1,0 +1,136 @@
+// Global hotkeys on a real (virtual) X server with a window manager that binds no keys.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/x11/hotkey_event_filter.h"
+#include "platform/x11/hotkeys.h"
+#include "platform/x11/x11_connection.h"
+#include "x11/test_desktop.h"
+#include "x11/x11_test_client.h"
+
+using namespace grabwell::x11;
+using grabwell::testing::TestDesktop;
+
+namespace {
+
+constexpr std::uint16_t kLockVariants[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
+constexpr int kPrint = 44, kF5 = 116, kF1 = 112, kNum5 = 101;
+
+class Hotkeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desktop_ = TestDesktop::start("--no-cups --no-tray", whyNot_, missing_);
+        GRABWELL_REQUIRE_DESKTOP(desktop_, whyNot_, missing_);
+        ours_ = X11Connection::open();
+        other_ = X11Connection::open();
+        ASSERT_TRUE(ours_ && other_);
+    }
+
+    // Another client's grab of a keycode with the given modifier mask; true when granted.
+    bool otherGrabs(const X11Connection& x, const char* keyName, std::uint16_t mask) {
+        const xcb_keycode_t code = keycode(keyName);
+        auto* error = xcb_request_check(
+            x.connection(), xcb_grab_key_checked(x.connection(), 0, x.root(), mask, code, XCB_GRAB_MODE_ASYNC,
+                                                 XCB_GRAB_MODE_ASYNC));
+        std::free(error);
+        return error == nullptr;
+    }
+    static xcb_keycode_t keycode(const char* keyName) {
+        return xcb_keycode_t(std::atoi(grabwell::testing::runCommand(std::string("xmodmap -pke | awk '$4 == \"") +
+                                                                     keyName + "\" {print $2; exit}'")
+                                           .c_str()));
+    }
+
+    std::unique_ptr<TestDesktop> desktop_;
+    std::string whyNot_;
+    bool missing_ = false;
+    std::unique_ptr<X11Connection> ours_, other_;
+};
+
+}  // namespace
+
+TEST_F(Hotkeys, AKeyAnotherClientHoldsFailsForThatIdOnlyAndLeavesNoPartialGrab) {
+    // The other client holds F5 only with Num Lock on: our plain grab of F5 is granted, the Num
+    // Lock variant refused, so F5 must fail as a whole.
+    ASSERT_TRUE(otherGrabs(*other_, "F5", XCB_MOD_MASK_2));
+    X11Hotkeys hotkeys(ours_->connection(), ours_->root());
+    const std::vector<bool> held = hotkeys.registerHotkeys({
+        {101, kPrint, 0},
+        {102, kF5, 0},
+        {103, kF5, 4},     // Shift+F5 is free
+        {104, kPrint, 1},  // Alt+Print
+        {105, 0, 0},       // no key
+        {106, 13, 0},      // Enter: not in the key list
+        {107, kPrint, 0},  // the same combination as 101
+        {108, kNum5, 2},
+    });
+    EXPECT_EQ(held, (std::vector<bool>{true, false, true, true, false, false, false, true}));
+    // Undone: a third client now gets plain F5 and F5 with Caps Lock.
+    auto third = X11Connection::open();
+    EXPECT_TRUE(otherGrabs(*third, "F5", 0));
+    EXPECT_TRUE(otherGrabs(*third, "F5", XCB_MOD_MASK_LOCK));
+    // Ours are held in every lock variant.
+    for (std::uint16_t lock : kLockVariants) {
+        EXPECT_FALSE(otherGrabs(*third, "Print", lock)) << lock;
+        EXPECT_FALSE(otherGrabs(*third, "F5", std::uint16_t(XCB_MOD_MASK_SHIFT | lock))) << lock;
+    }
+    EXPECT_EQ(hotkeys.match(keycode("Print"), XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2), 101);
+    EXPECT_EQ(hotkeys.match(keycode("Print"), XCB_MOD_MASK_1 | XCB_MOD_MASK_2), 104);
+    EXPECT_EQ(hotkeys.match(keycode("F5"), XCB_MOD_MASK_SHIFT), 103);
+    EXPECT_FALSE(hotkeys.match(keycode("F5"), 0));
+}
+
+TEST_F(Hotkeys, UnregisteringReleasesTheKeysForOtherClients) {
+    X11Hotkeys hotkeys(ours_->connection(), ours_->root());
+    ASSERT_EQ(hotkeys.registerHotkeys({{101, kPrint, 0}, {102, kF1, 6}}), (std::vector<bool>{true, true}));
+    EXPECT_FALSE(otherGrabs(*other_, "Print", 0));
+    hotkeys.unregisterHotkey(102);
+    EXPECT_TRUE(otherGrabs(*other_, "F1", XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT));
+    EXPECT_FALSE(otherGrabs(*other_, "Print", 0));
+    hotkeys.unregisterAll();
+    for (std::uint16_t lock : kLockVariants)
+        EXPECT_TRUE(otherGrabs(*other_, "Print", lock)) << lock;
+    // And we can take them back once the other client lets go.
+    xcb_ungrab_key(other_->connection(), XCB_GRAB_ANY, other_->root(), XCB_MOD_MASK_ANY);
+    xcb_flush(other_->connection());
+    EXPECT_TRUE(hotkeys.registerHotkey({101, kPrint, 0}));
+}
+
+TEST_F(Hotkeys, KeyPressesArriveThroughQtsEventLoopWhateverTheLockKeys) {
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    int argc = 1;
+    char name[] = "test_x11_hotkeys";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    auto x = X11Connection::fromQt();
+    ASSERT_TRUE(x);
+    X11Hotkeys hotkeys(x->connection(), x->root());
+    ASSERT_EQ(hotkeys.registerHotkeys({{101, kPrint, 0}, {104, kPrint, 1}, {102, kNum5, 0}, {103, kF1, 6}}),
+              (std::vector<bool>{true, true, true, true}));
+    std::vector<int> received;
+    HotkeyEventFilter filter(hotkeys, [&](int id) { received.push_back(id); });
+    app.installNativeEventFilter(&filter);
+
+    struct Step { const char* keys; int id; };
+    // KP_Begin is the Num5 key with Num Lock off (xdotool would switch Num Lock on for KP_5).
+    const Step steps[] = {{"Print", 101},   {"alt+Print", 104}, {"KP_Begin", 102}, {"ctrl+shift+F1", 103},
+                          {"Num_Lock", 0},  {"Print", 101},     {"KP_5", 102},     {"alt+Print", 104},
+                          {"Caps_Lock", 0}, {"Print", 101},     {"ctrl+shift+F1", 103}};
+    for (const Step& step : steps) {
+        received.clear();
+        ASSERT_EQ(std::system((std::string("xdotool key ") + step.keys).c_str()), 0) << step.keys;
+        if (!step.id) continue;
+        ASSERT_TRUE(grabwell::testing::waitFor([&] {
+            QCoreApplication::processEvents();
+            return !received.empty();
+        })) << step.keys;
+        EXPECT_EQ(received, std::vector<int>{step.id}) << step.keys;
+    }
+    app.removeNativeEventFilter(&filter);
+}
