@@ -103,6 +103,15 @@ MetafileInfo probeWindows(std::span<const std::uint8_t> file) {
     return info;
 }
 
+// The bitmap as metafiles carry it: 16-bit 5-6-5 pictures go as 24 bits, since common metafile
+// readers ignore the bit-field masks of their bitmaps.
+const Bitmap& carriedBitmap(const Bitmap& bitmap, Bitmap& scratch) {
+    if (bitmap.storageFormat() != PixelFormat::Bits16) return bitmap;
+    scratch = bitmap;
+    scratch.setPixelFormat(PixelFormat::Bits24);
+    return scratch;
+}
+
 void appendDibRows(std::vector<std::uint8_t>& out, const Bitmap& bitmap) {
     const std::size_t stride = std::size_t(bitmap.stride());
     for (int y = bitmap.height() - 1; y >= 0; --y) out.insert(out.end(), bitmap.row(y), bitmap.row(y) + stride);
@@ -136,7 +145,9 @@ std::pair<int, int> FitMetafileSize(long long width, long long height) {
     return {int(w), int(h)};
 }
 
-std::vector<std::uint8_t> EncodeEmf(const Bitmap& bitmap) {
+std::vector<std::uint8_t> EncodeEmf(const Bitmap& picture) {
+    Bitmap scratch;
+    const Bitmap& bitmap = carriedBitmap(picture, scratch);
     const int w = bitmap.width(), h = bitmap.height();
     const std::vector<std::uint8_t> dib = EncodeDibHeader(bitmap);
     const std::size_t bitsBytes = std::size_t(bitmap.stride()) * std::size_t(h);
@@ -185,7 +196,9 @@ std::vector<std::uint8_t> EncodeEmf(const Bitmap& bitmap) {
     return out;
 }
 
-std::vector<std::uint8_t> EncodePlaceableWmf(const Bitmap& bitmap) {
+std::vector<std::uint8_t> EncodePlaceableWmf(const Bitmap& picture) {
+    Bitmap scratch;
+    const Bitmap& bitmap = carriedBitmap(picture, scratch);
     const int w = bitmap.width(), h = bitmap.height();
     if (w > 32767 || h > 32767) throw DecodeError("the picture is too large for a Windows metafile");
     const std::vector<std::uint8_t> dib = EncodeDibHeader(bitmap);

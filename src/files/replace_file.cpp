@@ -100,6 +100,8 @@ void WriteFileReplacing(const std::string& path, const ByteSpans& bytes) {
     }
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) throw FileWriteError("Can not write " + path + ": it is a folder");
+        // A device or pipe is not a picture to replace.
+        if (!S_ISREG(st.st_mode)) throw FileWriteError("Can not write " + path + ": it is not a regular file");
         replaceWith(target, bytes, &st);
     } else {
         replaceWith(target, bytes, nullptr);

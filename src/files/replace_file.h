@@ -16,7 +16,8 @@ public:
 };
 
 // Writes bytes as the file path. An existing file keeps its permission bits; a symbolic link
-// at path is followed, so the file it names is replaced (the user chose that name).
+// at path is followed, so the file it names is replaced (the user chose that name). A folder, a
+// device or any other entry that is not a regular file is never replaced.
 void WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
 // The same for a file made of pieces written one after the other (no copy into one buffer).
 using ByteSpans = std::vector<std::span<const std::uint8_t>>;

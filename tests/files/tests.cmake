@@ -6,4 +6,6 @@ grabwell_add_test(test_files
     files/bmp_file_test.cpp
     files/jpeg_codec_test.cpp
     files/ico_file_test.cpp
+    files/metafile_format_test.cpp
+    files/picture_writer_test.cpp
 )
