@@ -324,6 +324,16 @@ void Buf_DrawTo32(benchmark::State& state) {
     setLabel(state, src);
 }
 
+void Buf_StretchTo32Half(benchmark::State& state) {
+    const TFastBMP& src = picture(int(state.range(0)));
+    Bitmap bmp(src.Width / 2, src.Height / 2, PixelFormat::Bits32);
+    for (auto _ : state) {
+        src.Stretch(bmp, 0, 0, bmp.width(), bmp.height());
+        benchmark::ClobberMemory();
+    }
+    setLabel(state, src);
+}
+
 #define SIZES ->Arg(3840)->Arg(1920)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(Floor_TablePass) SIZES;
 BENCHMARK(Floor_Memcpy) SIZES;
@@ -357,5 +367,6 @@ BENCHMARK(Buf_ResizeToUp) SIZES;
 BENCHMARK(Buf_CopyFrom) SIZES;
 BENCHMARK(Buf_LoadFromHandle32) SIZES;
 BENCHMARK(Buf_DrawTo32) SIZES;
+BENCHMARK(Buf_StretchTo32Half) SIZES;
 
 }  // namespace

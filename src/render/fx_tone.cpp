@@ -21,24 +21,27 @@ void applyByteTable(TFastBMP& buffer, const std::uint8_t (&table)[256]) {
     for (; p < end; ++p) *p = table[*p];
 }
 
+// Amounts from outside the controls' ranges cannot overflow: the table arithmetic is 64-bit.
+inline std::uint8_t clampWide(std::int64_t v) { return v > 255 ? 255 : v < 0 ? 0 : std::uint8_t(v); }
+
 }  // namespace
 
 void Brightness(TFastBMP& buffer, std::int32_t amount) {
     std::uint8_t t[256];
     if (amount < 0) {
-        const std::int32_t a = -amount;
-        for (std::int32_t v = 0; v < 256; ++v) t[v] = ClampToByte(v - std::int32_t(std::uint32_t(v * a) >> 8));
+        const std::int64_t a = -std::int64_t(amount);
+        for (std::int64_t v = 0; v < 256; ++v) t[v] = clampWide(v - ((v * a) >> 8));
     } else {
-        for (std::int32_t v = 0; v < 256; ++v)
-            t[v] = ClampToByte(v + std::int32_t(std::uint32_t((255 - v) * amount) >> 8));
+        for (std::int64_t v = 0; v < 256; ++v) t[v] = clampWide(v + (((255 - v) * amount) >> 8));
     }
     applyByteTable(buffer, t);
 }
 
 void Contrast(TFastBMP& buffer, std::int32_t amount) {
     std::uint8_t t[256];
-    for (std::int32_t v = 0; v < 127; ++v) t[v] = ClampToByte(v - (std::abs(128 - v) * amount) / 256);
-    for (std::int32_t v = 127; v < 256; ++v) t[v] = ClampToByte(v + (std::abs(128 - v) * amount) / 256);
+    // div truncates toward zero, as C++ division does.
+    for (std::int64_t v = 0; v < 127; ++v) t[v] = clampWide(v - (std::abs(128 - v) * std::int64_t(amount)) / 256);
+    for (std::int64_t v = 127; v < 256; ++v) t[v] = clampWide(v + (std::abs(128 - v) * std::int64_t(amount)) / 256);
     applyByteTable(buffer, t);
 }
 
@@ -46,7 +49,8 @@ void Saturation(TFastBMP& buffer, std::int32_t amount) {
     if (buffer.Empty()) return;
     std::uint16_t S[256];
     std::int32_t G[768];
-    for (std::int32_t v = 0; v < 256; ++v) S[v] = std::uint16_t(std::uint32_t(v * amount) >> 8);
+    // 32-bit product shifted logically and kept in 16 bits, as the table is declared.
+    for (std::uint32_t v = 0; v < 256; ++v) S[v] = std::uint16_t((v * std::uint32_t(amount)) >> 8);
     for (std::int32_t k = 0; k < 256; ++k) G[3 * k] = G[3 * k + 1] = G[3 * k + 2] = k - S[k];
     // The result of a channel depends only on the channel and the pixel's sum: one table of all
     // 768 x 256 answers turns each channel into a single read.
@@ -70,10 +74,10 @@ void Saturation(TFastBMP& buffer, std::int32_t amount) {
 void ShiftColors(TFastBMP& buffer, std::int32_t r, std::int32_t g, std::int32_t b) {
     if (buffer.Empty()) return;
     std::uint8_t tb[256], tg[256], tr[256];
-    for (std::int32_t v = 0; v < 256; ++v) {
-        tb[v] = ClampToByte(v + b);
-        tg[v] = ClampToByte(v + g);
-        tr[v] = ClampToByte(v + r);
+    for (std::int64_t v = 0; v < 256; ++v) {
+        tb[v] = clampWide(v + b);
+        tg[v] = clampWide(v + g);
+        tr[v] = clampWide(v + r);
     }
     for (std::int32_t y = 0; y < buffer.Height; ++y) {
         TPixelBGR* p = buffer.Rows[std::size_t(y)];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "render/buffer_test_util.h"
@@ -116,6 +117,21 @@ TEST(Invert, ComplementsAndTwiceRestores) {
     EXPECT_EQ(b.Pixel(32, 6).Blue, 255 - original.Pixel(32, 6).Blue);
     Invert(b);
     EXPECT_EQ(Pixels(b), Pixels(original));
+}
+
+TEST(ToneAdjustments, AmountsBeyondTheControlsSaturateWithoutOverflow) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    auto brighter = greyMap([](TFastBMP& b) { Brightness(b, kMax); });
+    auto darker = greyMap([](TFastBMP& b) { Brightness(b, kMin); });
+    auto steeper = greyMap([](TFastBMP& b) { Contrast(b, kMax); });
+    EXPECT_EQ(brighter.at(3), 255);
+    EXPECT_EQ(darker.at(200), 0);
+    EXPECT_EQ(steeper.at(100), 0);
+    EXPECT_EQ(steeper.at(200), 255);
+    TFastBMP b;
+    LoadPixels(b, 1, 1, {Bgr(20, 100, 230)});
+    ShiftColors(b, kMin, kMax, kMin);
+    EXPECT_EQ(b.Pixel(0, 0), Bgr(0, 255, 0));
 }
 
 TEST(ToneAdjustments, LeaveEmptyBuffersAlone) {
