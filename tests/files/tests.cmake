@@ -8,4 +8,6 @@ grabwell_add_test(test_files
     files/ico_file_test.cpp
     files/metafile_format_test.cpp
     files/picture_writer_test.cpp
+    files/picture_loader_test.cpp
+    files/editor_bitmap_test.cpp
 )
