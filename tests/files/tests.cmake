@@ -11,3 +11,10 @@ grabwell_add_test(test_files
     files/picture_loader_test.cpp
     files/editor_bitmap_test.cpp
 )
+# Metafile playback draws with Qt (grabwell_add_qt_test is defined after this file is read).
+if(GRABWELL_GUI)
+  grabwell_add_test(test_files_playback
+    SOURCES files/metafile_playback_test.cpp
+    LIBS grabwell_qtdraw
+  )
+endif()
