@@ -9,15 +9,10 @@
 #include <string>
 
 #include "platform/x11/x11_connection.h"
+#include "platform/x11/xcb_reply.h"
 
 namespace grabwell::x11 {
 namespace {
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // Bounds on walking the window tree: a tree changing under us must not keep us walking.
 constexpr int kMaxTreeDepth = 64;
@@ -33,7 +28,7 @@ X11Desktop::X11Desktop(const X11Connection& x)
       wmState_(x.atom("WM_STATE")) {}
 
 ScreenRect X11Desktop::virtualDesktop() const {
-    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, root_), nullptr));
+    auto g = takeReply(xcb_get_geometry_reply, conn_, xcb_get_geometry(conn_, root_));
     if (!g) return {};
     return {0, 0, g->width, g->height};
 }
@@ -42,11 +37,9 @@ std::vector<Monitor> X11Desktop::monitors() const {
     std::vector<Monitor> list;
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(conn_, &xcb_randr_id);
     if (ext && ext->present) {
-        Reply<xcb_randr_query_version_reply_t> version(
-            xcb_randr_query_version_reply(conn_, xcb_randr_query_version(conn_, 1, 5), nullptr));
+        auto version = takeReply(xcb_randr_query_version_reply, conn_, xcb_randr_query_version(conn_, 1, 5));
         if (version && (version->major_version > 1 || version->minor_version >= 5)) {
-            Reply<xcb_randr_get_monitors_reply_t> reply(
-                xcb_randr_get_monitors_reply(conn_, xcb_randr_get_monitors(conn_, root_, 1), nullptr));
+            auto reply = takeReply(xcb_randr_get_monitors_reply, conn_, xcb_randr_get_monitors(conn_, root_, 1));
             if (reply) {
                 for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
                      xcb_randr_monitor_info_next(&it)) {
@@ -54,8 +47,7 @@ std::vector<Monitor> X11Desktop::monitors() const {
                     Monitor monitor;
                     monitor.bounds = {m->x, m->y, m->x + m->width, m->y + m->height};
                     monitor.primary = m->primary != 0;
-                    Reply<xcb_get_atom_name_reply_t> name(
-                        xcb_get_atom_name_reply(conn_, xcb_get_atom_name(conn_, m->name), nullptr));
+                    auto name = takeReply(xcb_get_atom_name_reply, conn_, xcb_get_atom_name(conn_, m->name));
                     if (name)
                         monitor.name.assign(xcb_get_atom_name_name(name.get()),
                                             std::size_t(xcb_get_atom_name_name_length(name.get())));
@@ -70,15 +62,14 @@ std::vector<Monitor> X11Desktop::monitors() const {
 }
 
 std::optional<WindowId> X11Desktop::activeWindow() const {
-    Reply<xcb_get_property_reply_t> active(xcb_get_property_reply(
-        conn_, xcb_get_property(conn_, 0, root_, netActiveWindow_, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    auto active = takeReply(xcb_get_property_reply, conn_, xcb_get_property(conn_, 0, root_, netActiveWindow_, XCB_ATOM_WINDOW, 0, 1));
     if (active && active->type == XCB_ATOM_WINDOW && active->format == 32 &&
         xcb_get_property_value_length(active.get()) >= 4) {
         const WindowId window = *static_cast<const WindowId*>(xcb_get_property_value(active.get()));
         if (window != XCB_WINDOW_NONE && windowGeometry(window)) return window;
     }
     // No window manager that names it: the top-level window holding the input focus.
-    Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+    auto focus = takeReply(xcb_get_input_focus_reply, conn_, xcb_get_input_focus(conn_));
     if (!focus || focus->focus == XCB_WINDOW_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
         focus->focus == root_)
         return std::nullopt;
@@ -88,7 +79,7 @@ std::optional<WindowId> X11Desktop::activeWindow() const {
 std::optional<WindowId> X11Desktop::topLevelAncestor(WindowId window) const {
     for (int depth = 0; depth < kMaxTreeDepth; ++depth) {
         if (window == root_) return window;
-        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, window), nullptr));
+        auto tree = takeReply(xcb_query_tree_reply, conn_, xcb_query_tree(conn_, window));
         if (!tree) return std::nullopt;
         if (tree->parent == root_ || tree->parent == XCB_WINDOW_NONE) return window;
         window = tree->parent;
@@ -97,10 +88,9 @@ std::optional<WindowId> X11Desktop::topLevelAncestor(WindowId window) const {
 }
 
 std::optional<ScreenRect> X11Desktop::windowGeometry(WindowId window) const {
-    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, window), nullptr));
+    auto g = takeReply(xcb_get_geometry_reply, conn_, xcb_get_geometry(conn_, window));
     if (!g) return std::nullopt;
-    Reply<xcb_translate_coordinates_reply_t> origin(
-        xcb_translate_coordinates_reply(conn_, xcb_translate_coordinates(conn_, window, root_, 0, 0), nullptr));
+    auto origin = takeReply(xcb_translate_coordinates_reply, conn_, xcb_translate_coordinates(conn_, window, root_, 0, 0));
     if (!origin) return std::nullopt;
     const int border = g->border_width;
     return ScreenRect{origin->dst_x - border, origin->dst_y - border, origin->dst_x + g->width + border,
@@ -112,8 +102,7 @@ std::optional<ScreenRect> X11Desktop::windowRect(WindowId window) const {
     if (!top) return std::nullopt;
     auto rect = windowGeometry(*top);
     if (!rect || *top != window) return rect;  // a reparenting manager's frame
-    Reply<xcb_get_property_reply_t> extents(xcb_get_property_reply(
-        conn_, xcb_get_property(conn_, 0, window, netFrameExtents_, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    auto extents = takeReply(xcb_get_property_reply, conn_, xcb_get_property(conn_, 0, window, netFrameExtents_, XCB_ATOM_CARDINAL, 0, 4));
     if (extents && extents->format == 32 && xcb_get_property_value_length(extents.get()) >= 16) {
         const auto* e = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
         rect->Left -= int(e[0]);
@@ -125,8 +114,7 @@ std::optional<ScreenRect> X11Desktop::windowRect(WindowId window) const {
 }
 
 bool X11Desktop::hasProperty(WindowId window, xcb_atom_t property) const {
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        conn_, xcb_get_property(conn_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr));
+    auto reply = takeReply(xcb_get_property_reply, conn_, xcb_get_property(conn_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0));
     return reply && reply->type != XCB_ATOM_NONE;
 }
 
@@ -139,7 +127,7 @@ std::optional<WindowId> X11Desktop::clientWindow(WindowId window) const {
     while (!queue.empty() && visited++ < kMaxClientSearch) {
         const WindowId current = queue.front();
         queue.pop_front();
-        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(conn_, xcb_query_tree(conn_, current), nullptr));
+        auto tree = takeReply(xcb_query_tree_reply, conn_, xcb_query_tree(conn_, current));
         if (!tree) continue;
         const xcb_window_t* children = xcb_query_tree_children(tree.get());
         const int count = xcb_query_tree_children_length(tree.get());
@@ -154,10 +142,9 @@ std::optional<WindowId> X11Desktop::clientWindow(WindowId window) const {
 std::optional<ScreenRect> X11Desktop::clientRect(WindowId window) const {
     auto client = clientWindow(window);
     if (!client) return std::nullopt;
-    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, *client), nullptr));
+    auto g = takeReply(xcb_get_geometry_reply, conn_, xcb_get_geometry(conn_, *client));
     if (!g) return std::nullopt;
-    Reply<xcb_translate_coordinates_reply_t> origin(
-        xcb_translate_coordinates_reply(conn_, xcb_translate_coordinates(conn_, *client, root_, 0, 0), nullptr));
+    auto origin = takeReply(xcb_translate_coordinates_reply, conn_, xcb_translate_coordinates(conn_, *client, root_, 0, 0));
     if (!origin) return std::nullopt;
     return ScreenRect{origin->dst_x, origin->dst_y, origin->dst_x + g->width, origin->dst_y + g->height};
 }
@@ -165,9 +152,7 @@ std::optional<ScreenRect> X11Desktop::clientRect(WindowId window) const {
 WindowId X11Desktop::windowAt(ScreenPoint point) const {
     WindowId window = root_;
     for (int depth = 0; depth < kMaxTreeDepth; ++depth) {
-        Reply<xcb_translate_coordinates_reply_t> hit(xcb_translate_coordinates_reply(
-            conn_, xcb_translate_coordinates(conn_, root_, window, std::int16_t(point.X), std::int16_t(point.Y)),
-            nullptr));
+        auto hit = takeReply(xcb_translate_coordinates_reply, conn_, xcb_translate_coordinates(conn_, root_, window, std::int16_t(point.X), std::int16_t(point.Y)));
         if (!hit || hit->child == XCB_WINDOW_NONE) break;
         window = hit->child;
     }
@@ -175,7 +160,7 @@ WindowId X11Desktop::windowAt(ScreenPoint point) const {
 }
 
 ScreenPoint X11Desktop::pointerPosition() const {
-    Reply<xcb_query_pointer_reply_t> p(xcb_query_pointer_reply(conn_, xcb_query_pointer(conn_, root_), nullptr));
+    auto p = takeReply(xcb_query_pointer_reply, conn_, xcb_query_pointer(conn_, root_));
     if (!p) return {};
     return {p->root_x, p->root_y};
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/x11/virtual_keys.h"
+#include "platform/x11/xcb_reply.h"
 
 #define XK_MISCELLANY
 #include <X11/keysymdef.h>
@@ -17,9 +18,6 @@ namespace {
 
 constexpr std::uint16_t kHotkeyModifiers = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
 
 }  // namespace
 
@@ -40,8 +38,7 @@ std::optional<xcb_keycode_t> X11Hotkeys::keycodeOf(std::uint32_t keysym) const {
 std::uint16_t X11Hotkeys::numLockMask() const {
     auto numLock = keycodeOf(XK_Num_Lock);
     if (!numLock) return 0;
-    std::unique_ptr<xcb_get_modifier_mapping_reply_t, FreeDeleter> map(
-        xcb_get_modifier_mapping_reply(conn_, xcb_get_modifier_mapping(conn_), nullptr));
+    auto map = takeReply(xcb_get_modifier_mapping_reply, conn_, xcb_get_modifier_mapping(conn_));
     if (!map) return 0;
     const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(map.get());
     const int perModifier = map->keycodes_per_modifier;

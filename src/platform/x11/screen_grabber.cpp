@@ -12,15 +12,10 @@
 #include <vector>
 
 #include "platform/x11/x11_connection.h"
+#include "platform/x11/xcb_reply.h"
 
 namespace grabwell::x11 {
 namespace {
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
 
 ScreenPixelLayout layoutOf(const xcb_setup_t* setup, const xcb_screen_t* screen) {
     ScreenPixelLayout layout;
@@ -87,8 +82,7 @@ X11ScreenGrabber::X11ScreenGrabber(const X11Connection& x)
     : conn_(x.connection()), root_(x.root()), layout_(layoutOf(xcb_get_setup(conn_), x.screen())) {
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(conn_, &xcb_shm_id);
     if (ext && ext->present) {
-        Reply<xcb_shm_query_version_reply_t> version(
-            xcb_shm_query_version_reply(conn_, xcb_shm_query_version(conn_), nullptr));
+        auto version = takeReply(xcb_shm_query_version_reply, conn_, xcb_shm_query_version(conn_));
         shmAvailable_ = version != nullptr;
     }
 }
@@ -159,21 +153,13 @@ bool X11ScreenGrabber::readScreen(int x, int y, int w, int h, Bitmap& into, int 
     };
 
     if (shmAvailable_ && useShm_ && ensureSegment(stride * std::size_t(h))) {
-        Reply<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(
-            conn_,
-            xcb_shm_get_image(conn_, root_, std::int16_t(x), std::int16_t(y), std::uint16_t(w), std::uint16_t(h),
-                              ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment_.seg, 0),
-            nullptr));
+        auto reply = takeReply(xcb_shm_get_image_reply, conn_, xcb_shm_get_image(conn_, root_, std::int16_t(x), std::int16_t(y), std::uint16_t(w), std::uint16_t(h), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment_.seg, 0));
         if (reply) {
             deliver(segment_.addr);
             return true;
         }
     }
-    Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
-        conn_,
-        xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, std::int16_t(x), std::int16_t(y), std::uint16_t(w),
-                      std::uint16_t(h), ~0u),
-        nullptr));
+    auto reply = takeReply(xcb_get_image_reply, conn_, xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, std::int16_t(x), std::int16_t(y), std::uint16_t(w), std::uint16_t(h), ~0u));
     if (!reply || std::size_t(xcb_get_image_data_length(reply.get())) < stride * std::size_t(h)) return false;
     deliver(xcb_get_image_data(reply.get()));
     return true;
@@ -182,7 +168,7 @@ bool X11ScreenGrabber::readScreen(int x, int y, int w, int h, Bitmap& into, int 
 void X11ScreenGrabber::copyTo(int left, int top, Bitmap& into) {
     int screenWidth = 0, screenHeight = 0;
     // Asked at every grab: RandR may have resized the screen since we connected.
-    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, root_), nullptr));
+    auto geometry = takeReply(xcb_get_geometry_reply, conn_, xcb_get_geometry(conn_, root_));
     if (geometry) {
         screenWidth = geometry->width;
         screenHeight = geometry->height;

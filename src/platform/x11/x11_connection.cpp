@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/x11/xcb_reply.h"
+
 namespace grabwell::x11 {
 
 std::unique_ptr<X11Connection> X11Connection::open(const char* displayName) {
@@ -27,12 +29,8 @@ X11Connection::~X11Connection() {
 }
 
 xcb_atom_t X11Connection::atom(const char* name) const {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        conn_, xcb_intern_atom(conn_, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-    if (!reply) return XCB_ATOM_NONE;
-    xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
+    auto reply = takeReply(xcb_intern_atom_reply, conn_, xcb_intern_atom(conn_, 0, std::uint16_t(std::strlen(name)), name));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 void ringBell(xcb_connection_t* conn) {

@@ -2,6 +2,9 @@
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/x11/x11_connection.h"
 
 namespace grabwell::x11 {
