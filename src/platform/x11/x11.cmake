@@ -15,6 +15,7 @@ add_library(grabwell_x11 STATIC
   src/platform/x11/screen_grabber.cpp
   src/platform/x11/desktop.cpp
   src/platform/x11/arrow_cursor.cpp
+  src/platform/x11/x11_platform.cpp
   src/platform/sound_wave.cpp
   src/platform/sound_player.cpp
   src/platform/single_instance.cpp
