@@ -124,17 +124,18 @@ void TGIFSubImage::ApplyTransparencyMask(const Bitmap& mask) {
 }
 
 const Bitmap& TGIFSubImage::GetBitmap() {
-    if (bitmap_) return *bitmap_;
-    if (Empty()) {
-        bitmap_.emplace();
-        return *bitmap_;
-    }
+    if (!bitmap_) bitmap_ = MakeBitmap();
+    return *bitmap_;
+}
+
+Bitmap TGIFSubImage::MakeBitmap() const {
+    if (Empty()) return {};
     const TGIFColorMap& map = ActiveColorMap();
+    // Bits 9 and 10 of the render flags together ask for dithering on screens of 8 bits or fewer.
     const std::uint16_t flags = Image() ? Image()->RenderFlags() : TGIFImage::kDefaultRenderFlags;
     const bool dither = screenBitsPerPixel() <= 8 && (flags & 0x0600) == 0x0600;
-    bitmap_ = dither ? cubeDitheredBitmap(Data.data(), Width(), Height(), map.Colors())
-                     : indexedBitmap(Data.data(), Width(), Height(), map.Colors());
-    return *bitmap_;
+    return dither ? cubeDitheredBitmap(Data.data(), Width(), Height(), map.Colors())
+                  : indexedBitmap(Data.data(), Width(), Height(), map.Colors());
 }
 
 Bitmap TGIFSubImage::GetMask() const {

@@ -66,6 +66,8 @@ public:
     // The frame as a bitmap (made when first asked for): 8 bits with the frame's colour table on
     // screens of more than 8 bits per pixel, the 216-colour cube dithered on the others.
     const Bitmap& GetBitmap();
+    // The same, made afresh and not kept.
+    Bitmap MakeBitmap() const;
     // One bit per pixel, set where the pixel holds the transparent index.
     Bitmap GetMask() const;
 

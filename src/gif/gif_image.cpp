@@ -79,12 +79,12 @@ Bitmap TGIFImage::GetBitmap() {
     const int screenWidth = header_.Width, screenHeight = header_.Height;
     // A file without a logical screen size shows its first frame alone rather than nothing.
     if ((first.Width() == screenWidth && first.Height() == screenHeight) || screenWidth == 0 || screenHeight == 0)
-        return first.GetBitmap();
+        return first.MakeBitmap();
 
     if (std::uint64_t(screenWidth) * std::uint64_t(screenHeight) > limits_.MaxFramePixels)
         throw GIFException("GIF image too large (" + std::to_string(screenWidth) + " x " +
                            std::to_string(screenHeight) + " pixels)");
-    const Bitmap& frameBitmap = first.GetBitmap();
+    const Bitmap frameBitmap = first.MakeBitmap();
     Bitmap screen(screenWidth, screenHeight, PixelFormat::Device);
     const TGIFColorMap& palette =
         header_.ColorMap.Empty() ? static_cast<const TGIFColorMap&>(first.ColorMap) : header_.ColorMap;

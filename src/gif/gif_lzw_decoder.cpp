@@ -13,6 +13,20 @@ namespace {
 constexpr unsigned kTableSize = 4096;
 constexpr unsigned kMaxBits = 12;
 
+// Copies a string that stands earlier in the output (src + n <= dst). Short ones, the most, move
+// as two 8-byte words; the bytes written past n are overwritten later or filled by the caller.
+inline void copyString(std::uint8_t* dst, const std::uint8_t* src, std::size_t n, const std::uint8_t* end) {
+    if (n <= 16 && end - dst >= 16) {
+        std::uint64_t a, b;
+        std::memcpy(&a, src, 8);
+        std::memcpy(&b, src + 8, 8);
+        std::memcpy(dst, &a, 8);
+        std::memcpy(dst + 8, &b, 8);
+    } else {
+        std::memcpy(dst, src, n);
+    }
+}
+
 // Codes taken least significant bit first from the data sub-blocks.
 class TCodeReader {
 public:
@@ -67,7 +81,7 @@ private:
 };
 }  // namespace
 
-void decodeLZW(TGIFByteReader& in, std::uint8_t* pixels, std::size_t count, const TGIFWarn& warn) {
+std::size_t decodeLZW(TGIFByteReader& in, std::uint8_t* pixels, std::size_t count, const TGIFWarn& warn) {
     const unsigned minCodeSize = in.ReadByte();
     if (minCodeSize > 8) throw GIFException("Invalid GIF data");
     const unsigned clear = 1u << minCodeSize, endOfInformation = clear + 1;
@@ -93,6 +107,7 @@ void decodeLZW(TGIFByteReader& in, std::uint8_t* pixels, std::size_t count, cons
     };
     reset();  // data without a leading clear code decodes too
 
+    const std::uint8_t* end = pixels + count;
     unsigned code;
     bool ended = false;
     while (pos < count) {
@@ -120,13 +135,13 @@ void decodeLZW(TGIFByteReader& in, std::uint8_t* pixels, std::size_t count, cons
                 pixels[pos++] = std::uint8_t(code);
             } else {
                 const std::size_t n = std::min<std::size_t>(length[code], count - pos);
-                std::memcpy(pixels + pos, pixels + offset[code], n);
+                copyString(pixels + pos, pixels + offset[code], n, end);
                 pos += n;
             }
         } else {
             // A code not yet in the table: the previous string and its own first pixel.
             const std::size_t n = std::min<std::size_t>(length[prev], count - pos);
-            std::memcpy(pixels + pos, pixels + previousStart, n);
+            copyString(pixels + pos, pixels + previousStart, n, end);
             pos += n;
             if (pos < count) pixels[pos++] = first[prev];
         }
@@ -151,6 +166,7 @@ void decodeLZW(TGIFByteReader& in, std::uint8_t* pixels, std::size_t count, cons
     } else if (codes.Terminated() && warn) {
         warn("Decoder bit buffer under-run");
     }
+    return pos;
 }
 
 }  // namespace grabwell

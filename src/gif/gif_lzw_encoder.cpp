@@ -1,6 +1,8 @@
 #include "gif/gif_lzw_encoder.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 
 #include "gif/gif_exception.h"
 
@@ -10,27 +12,34 @@ namespace {
 constexpr unsigned kMaxCode = 4095;
 constexpr unsigned kMaxBits = 12;
 
-// Packs codes least significant bit first.
+// Packs codes least significant bit first into a buffer sized for the worst case.
 class TBitPacker {
 public:
-    explicit TBitPacker(std::vector<std::uint8_t>& out) : out_(out) {}
+    TBitPacker(std::vector<std::uint8_t>& out, std::size_t maxCodes) : out_(out) {
+        out_.resize(maxCodes * 12 / 8 + 16);
+        at_ = out_.data();
+    }
     void Put(unsigned code, unsigned width) {
         acc_ |= std::uint64_t(code) << bits_;
         bits_ += width;
-        while (bits_ >= 8) {
-            out_.push_back(std::uint8_t(acc_));
-            acc_ >>= 8;
-            bits_ -= 8;
+        if (bits_ >= 32) {
+            for (int i = 0; i < 4; ++i) at_[i] = std::uint8_t(acc_ >> (8 * i));
+            at_ += 4;
+            acc_ >>= 32;
+            bits_ -= 32;
         }
     }
-    void Flush() {
-        if (bits_ > 0) out_.push_back(std::uint8_t(acc_));
-        acc_ = 0;
-        bits_ = 0;
+    void Finish() {
+        for (; bits_ > 0; bits_ = bits_ > 8 ? bits_ - 8 : 0) {
+            *at_++ = std::uint8_t(acc_);
+            acc_ >>= 8;
+        }
+        out_.resize(std::size_t(at_ - out_.data()));
     }
 
 private:
     std::vector<std::uint8_t>& out_;
+    std::uint8_t* at_;
     std::uint64_t acc_ = 0;
     unsigned bits_ = 0;
 };
@@ -46,11 +55,9 @@ void TGIFWriter::WriteSubBlocks(std::vector<std::uint8_t>& out, const std::vecto
     out.push_back(0);
 }
 
-THashTable::THashTable() : slots_(std::size_t(kMaxCode + 1) << 8, 0) { used_.reserve(kMaxCode + 1); }
-
 void THashTable::Clear() {
-    for (const auto key : used_) slots_[key] = 0;
-    used_.clear();
+    std::fill(std::begin(slots_), std::end(slots_), kEmpty);
+    std::fill(std::begin(lastChild_), std::end(lastChild_), 0u);
 }
 
 void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pixels, std::size_t count,
@@ -60,10 +67,11 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
     const unsigned endOfInformation = clear + 1;
     const unsigned firstFree = clear + 2;
 
+    // At most one code per pixel, a clear code per 3837 codes, the first clear and the end code.
     std::vector<std::uint8_t> data;
-    data.reserve(count / 2 + 64);
-    TBitPacker packer(data);
-    THashTable table;
+    TBitPacker packer(data, count + count / 1024 + 8);
+    auto tablePtr = std::make_unique<THashTable>();
+    THashTable& table = *tablePtr;
     unsigned width = unsigned(minCodeSize) + 1;
     unsigned nextCode = firstFree;
     const unsigned limit = unsigned(std::max(colorCount, 0));
@@ -81,7 +89,8 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
         for (std::size_t i = 1; i < count; ++i) {
             const unsigned pixel = pixels[i];
             if (pixel >= limit) throw GIFException("Color not in color table");
-            const unsigned found = table.Find(prefix, pixel);
+            // A full table enters nothing: the clear code below starts it afresh.
+            const unsigned found = table.FindOrInsert(prefix, pixel, nextCode < kMaxCode ? nextCode : 0);
             if (found != 0) {
                 prefix = found;
                 continue;
@@ -94,14 +103,14 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
                 nextCode = firstFree;
                 width = unsigned(minCodeSize) + 1;
             } else {
-                table.Insert(prefix, pixel, std::uint16_t(nextCode++));
+                ++nextCode;  // entered above
             }
             prefix = pixel;
         }
         put(prefix);
     }
     put(endOfInformation);
-    packer.Flush();
+    packer.Finish();
     TGIFWriter::WriteSubBlocks(out, data);
 }
 

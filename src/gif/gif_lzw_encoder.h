@@ -12,22 +12,42 @@ public:
 };
 
 // The encoder's string table: the code of (prefix code, pixel), if entered. Any exact dictionary
-// gives the same codes; this one indexes a table of 4096 × 256 codes directly and on clearing
-// empties only the slots it filled.
+// gives the same codes; this one is an open-addressed hash of 16384 slots (at most 4094 entries,
+// so it stays a quarter full and small enough to live in the cache), each slot holding
+// key × 4096 + code, all ones when empty. In front of it each prefix remembers the last string it
+// was extended to, which answers most steps inside runs of one colour without hashing.
 class THashTable {
 public:
-    THashTable();
-    std::uint16_t Find(unsigned prefix, unsigned pixel) const { return slots_[(prefix << 8) | pixel]; }
-    void Insert(unsigned prefix, unsigned pixel, std::uint16_t code) {
-        const unsigned key = (prefix << 8) | pixel;
-        slots_[key] = code;
-        used_.push_back(key);
+    static constexpr unsigned kSlots = 16384;
+    THashTable() { Clear(); }
+    // The code of (prefix, pixel); when it is not entered, enters it as `newCode` (unless
+    // `newCode` is 0) and answers 0.
+    unsigned FindOrInsert(unsigned prefix, unsigned pixel, unsigned newCode) {
+        const std::uint32_t last = lastChild_[prefix];
+        if ((last >> 12) == pixel && last != 0) return last & 0xFFF;
+        const std::uint32_t key = (prefix << 8) | pixel;
+        unsigned slot = Hash(key);
+        for (;; slot = (slot + 1) & (kSlots - 1)) {
+            const std::uint32_t entry = slots_[slot];
+            if (entry == kEmpty) break;
+            if ((entry >> 12) == key) {
+                lastChild_[prefix] = (pixel << 12) | (entry & 0xFFF);
+                return entry & 0xFFF;
+            }
+        }
+        if (newCode != 0) {
+            slots_[slot] = (key << 12) | newCode;
+            lastChild_[prefix] = (pixel << 12) | newCode;
+        }
+        return 0;
     }
     void Clear();
 
 private:
-    std::vector<std::uint16_t> slots_;  // 0 = empty (no code below 6 is ever entered)
-    std::vector<std::uint32_t> used_;
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    static unsigned Hash(std::uint32_t key) { return (key * 2654435761u) >> (32 - 14); }
+    std::uint32_t slots_[kSlots];
+    std::uint32_t lastChild_[4096];  // pixel × 4096 + code of the last extension; 0 = none
 };
 
 class TGIFEncoder {

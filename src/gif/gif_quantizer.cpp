@@ -1,11 +1,14 @@
 #include "gif/gif_quantizer.h"
 
+#include <algorithm>
+
 namespace grabwell {
 
 namespace {
 // The depth whose nodes the cell cache holds: the top 5 bits of each component select it.
 constexpr int kCellDepth = 5;
 constexpr std::uint32_t kNoColour = 1u << 24;
+constexpr std::uint32_t kNodeBits = 16, kNodeMask = (1u << kNodeBits) - 1, kEpochLimit = 1u << 16;
 
 inline int cellOf(int r, int g, int b) { return ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3); }
 }  // namespace
@@ -21,9 +24,7 @@ std::int32_t TColorQuantizer::NewNode(int level) {
     if (!free_.empty()) {
         index = free_.back();
         free_.pop_back();
-        const std::uint32_t generation = nodes_[std::size_t(index)].Generation;
         nodes_[std::size_t(index)] = TOctreeNode{};
-        nodes_[std::size_t(index)].Generation = generation;
     } else {
         index = std::int32_t(nodes_.size());
         nodes_.emplace_back();
@@ -41,9 +42,13 @@ std::int32_t TColorQuantizer::NewNode(int level) {
     return index;
 }
 
-void TColorQuantizer::FreeNode(std::int32_t index) {
-    ++nodes_[std::size_t(index)].Generation;
-    free_.push_back(index);
+void TColorQuantizer::FreeNode(std::int32_t index) { free_.push_back(index); }
+
+void TColorQuantizer::NextEpoch() {
+    if (++epoch_ == kEpochLimit) {
+        std::fill(cells_.begin(), cells_.end(), 0u);
+        epoch_ = 1;
+    }
 }
 
 std::int32_t TColorQuantizer::Descend(std::int32_t node, int r, int g, int b, std::int32_t* cellNode) {
@@ -88,6 +93,7 @@ void TColorQuantizer::ReduceTree() {
     }
     node.Leaf = true;
     leafCount_ -= children - 1;
+    NextEpoch();
 }
 
 void TColorQuantizer::Add(std::int32_t leaf, int r, int g, int b, std::uint64_t n) {
@@ -106,11 +112,14 @@ void TColorQuantizer::AddColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 void TColorQuantizer::AddBitmap24(const Bitmap& bitmap) {
     // Exactly AddColor for every pixel in row order. Two shortcuts keep it cheap: a run of one
     // colour goes to the same leaf while the tree keeps its shape (only new leaves change it), and
-    // the cell cache starts each walk at the cell's node, valid while that node was never freed.
+    // the cell cache starts each walk at the cell's node while no reduction has happened since.
     std::uint32_t lastColour = kNoColour;
     std::int32_t lastLeaf = -1;
     std::uint64_t run = 0;
     int lr = 0, lg = 0, lb = 0;
+    // The last cell whose colours all end in one leaf (a leaf at the cell depth or above), and that leaf.
+    int lastCell = -1;
+    std::int32_t lastCellLeaf = -1;
     const int width = bitmap.width();
     for (int y = 0; y < bitmap.height(); ++y) {
         const std::uint8_t* p = bitmap.row(y);
@@ -123,20 +132,32 @@ void TColorQuantizer::AddBitmap24(const Bitmap& bitmap) {
             }
             if (run) Add(lastLeaf, lr, lg, lb, run);
             run = 0;
-            CellEntry& cell = cells_[std::size_t(cellOf(r, g, b))];
+            const int cellIndex = cellOf(r, g, b);
             std::int32_t leaf;
-            if (cell.Node >= 0 && nodes_[std::size_t(cell.Node)].Generation == cell.Generation) {
-                leaf = Descend(cell.Node, r, g, b, nullptr);
+            if (cellIndex == lastCell) {
+                leaf = lastCellLeaf;
             } else {
-                std::int32_t cellNode = -1;
-                leaf = Descend(root_, r, g, b, &cellNode);
-                cell.Node = cellNode;
-                cell.Generation = nodes_[std::size_t(cellNode)].Generation;
+                std::uint32_t& cell = cells_[std::size_t(cellIndex)];
+                if ((cell >> kNodeBits) == epoch_) {
+                    const std::int32_t start = std::int32_t(cell & kNodeMask);
+                    leaf = nodes_[std::size_t(start)].Leaf ? start : Descend(start, r, g, b, nullptr);
+                } else {
+                    std::int32_t cellNode = -1;
+                    leaf = Descend(root_, r, g, b, &cellNode);
+                    if (std::uint32_t(cellNode) <= kNodeMask) cell = (epoch_ << kNodeBits) | std::uint32_t(cellNode);
+                }
+                if (nodes_[std::size_t(leaf)].Level <= kCellDepth) {
+                    lastCell = cellIndex;
+                    lastCellLeaf = leaf;
+                } else {
+                    lastCell = -1;
+                }
             }
             Add(leaf, r, g, b, 1);
             if (leafCount_ > maxColors_) {
                 while (leafCount_ > maxColors_) ReduceTree();
                 lastColour = kNoColour;  // the leaf may be gone
+                lastCell = -1;
                 continue;
             }
             lastColour = colour;

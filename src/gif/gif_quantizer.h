@@ -13,8 +13,7 @@ namespace grabwell {
 struct TOctreeNode {
     std::uint64_t Count = 0, Red = 0, Green = 0, Blue = 0;
     std::array<std::int32_t, 8> Child{-1, -1, -1, -1, -1, -1, -1, -1};
-    std::int32_t Next = -1;       // the next node in the reducible list of this level
-    std::uint32_t Generation = 0;  // raised whenever the slot is freed, so stale references show
+    std::int32_t Next = -1;  // the next node in the reducible list of this level
     std::uint8_t Level = 0;
     bool Leaf = false;
 };
@@ -47,13 +46,13 @@ private:
     std::array<std::int32_t, 9> reducible_{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::int32_t root_;
 
-    // Cache of the node at the cell depth for each 5-bit cell of red, green and blue: the path of
-    // every colour of a cell runs through it, so a lookup starts there instead of at the root.
-    struct CellEntry {
-        std::int32_t Node = -1;
-        std::uint32_t Generation = 0;
-    };
-    std::vector<CellEntry> cells_;
+    // Cache of the node at the cell depth (or the leaf above it) for each 5-bit cell of red, green
+    // and blue: the path of every colour of a cell runs through it, so a walk starts there. An entry
+    // holds the shape epoch it was made in and the node; a reduction (the only change that removes
+    // nodes) starts a new epoch, which retires every entry at once.
+    void NextEpoch();
+    std::vector<std::uint32_t> cells_;
+    std::uint32_t epoch_ = 1;
 };
 
 }  // namespace grabwell

@@ -1,5 +1,6 @@
 // TGIFImage: reading a GIF stream. Every loop here is bounded by the bytes of the stream or by the
 // tables; frame sizes are checked against the read limits before anything is allocated.
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -160,9 +161,12 @@ private:
         }
         used_ += pixels;
 
-        frame->Data.assign(std::size_t(pixels), frame->Transparent() ? frame->TransparentIndex() : 0);
+        // Pixels the data does not reach show the transparent index, else 0.
+        frame->Data.resize(std::size_t(pixels));
         const TGIFWarn warn = [this](const std::string& m) { image_.Warning(m); };
-        decodeLZW(in_, frame->Data.data(), frame->Data.size(), warn);
+        const std::size_t decoded = decodeLZW(in_, frame->Data.data(), frame->Data.size(), warn);
+        std::fill(frame->Data.begin() + std::ptrdiff_t(decoded), frame->Data.end(),
+                  frame->Transparent() ? frame->TransparentIndex() : 0);
         if (frame->Interlaced() && pixels > 0) deinterlace(frame->Data, descriptor.Width, descriptor.Height);
         image_.Images().push_back(std::move(frame));
         return true;

@@ -13,6 +13,7 @@ struct Picture {
     std::function<Bitmap()> make;
     bool transparentWhite = false;
 };
+void PrintTo(const Picture& p, std::ostream* os) { *os << p.name; }
 
 Bitmap screenshotLike(int w, int h) {
     return bitmap24(w, h, [](int x, int y) {
