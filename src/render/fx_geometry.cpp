@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace grabwell {
 
 namespace {
@@ -21,6 +25,15 @@ inline std::int64_t roundEven(long double v) {
     return r;
 #else
     return std::int64_t(std::nearbyintl(v));
+#endif
+}
+
+// Round to nearest even of a double (the SSE conversion in its default rounding mode).
+inline std::int64_t roundEvenDouble(double v) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    return _mm_cvtsd_si64(_mm_set_sd(v));
+#else
+    return std::int64_t(std::nearbyint(v));
 #endif
 }
 
@@ -63,24 +76,48 @@ namespace {
 struct RotateRow {
     std::int32_t first = 0, last = 0;
     long double dyS = 0, dyC = 0;
+    double dyS64 = 0, dyC64 = 0;
 };
 
 struct RotateMapping {
     long double s, c, cx, cy, offX, offY;
+    double s64, c64, cx64, cy64, offX64, offY64;
     std::int64_t srcWidth, srcHeight;
 };
+
+// A double evaluation of the mapping differs from the extended one by far less than 1e-9 for any
+// coordinate a buffer can have (a handful of roundings of values below 2^31, each 2^-53
+// relative). When it lies more than kSure from a rounding boundary, both round to the same
+// integer, so the sample position can be taken from it; only then, and only for pixels whose
+// four neighbours differ, is the extended mapping needed.
+constexpr double kSure = 0.5 - 1e-6;
+
+// A sample point within kNearPixel of a pixel centre (quarter and half turns): V differs from
+// P00 by at most 255 |FX| + |FY| (255 + 510 |FX|) < 0.06, so Round(V) is P00 whatever the
+// neighbours are.
+constexpr double kNearPixel = 1e-4;
 
 // Columns [x0, x1) of one destination row, each pixel by the definition: map its centre into
 // the source in extended precision, round, and interpolate the four pixels around that point.
 void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, const RotateRow& row, std::int32_t x0,
                std::int32_t x1, std::int32_t cx) {
     const std::size_t srcRow = std::size_t(src.RowSize);
-    long double dx = 2 * (std::int64_t(x0) - cx) + 1;
+    const std::int64_t dx0 = 2 * (std::int64_t(x0) - cx) + 1;
+    long double dx = dx0;
+    double dx64 = double(dx0);
     out += std::size_t(x0) * 3;
-    for (std::int32_t x = x0; x < x1; ++x, dx += 2, out += 3) {
-        const long double mx = (dx * m.c - row.dyS - 1) / 2 + m.cx - m.offX;
-        const long double my = (dx * m.s + row.dyC - 1) / 2 + m.cy - m.offY;
-        const std::int64_t ix = roundEven(mx), iy = roundEven(my);
+    for (std::int32_t x = x0; x < x1; ++x, dx += 2, dx64 += 2, out += 3) {
+        const double ax = (dx64 * m.c64 - row.dyS64 - 1) / 2 + m.cx64 - m.offX64;
+        const double ay = (dx64 * m.s64 + row.dyC64 - 1) / 2 + m.cy64 - m.offY64;
+        std::int64_t ix = roundEvenDouble(ax), iy = roundEvenDouble(ay);
+        const bool sure = std::fabs(ax - double(ix)) < kSure && std::fabs(ay - double(iy)) < kSure;
+        long double mx = 0, my = 0;
+        if (!sure) {
+            mx = (dx * m.c - row.dyS - 1) / 2 + m.cx - m.offX;
+            my = (dx * m.s + row.dyC - 1) / 2 + m.cy - m.offY;
+            ix = roundEven(mx);
+            iy = roundEven(my);
+        }
         if (ix < 0 || ix >= m.srcWidth || iy < 0 || iy >= m.srcHeight) continue;
         const std::int64_t ix1 = ix + 1 < m.srcWidth ? ix + 1 : m.srcWidth - 1;
         const std::int64_t iy1 = iy + 1 < m.srcHeight ? iy + 1 : m.srcHeight - 1;
@@ -90,11 +127,19 @@ void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, c
         const std::uint8_t* p10 = r0 + ix1 * 3;
         const std::uint8_t* p01 = r1 + ix * 3;
         const std::uint8_t* p11 = r1 + ix1 * 3;
+        if (sure && std::fabs(ax - double(ix)) < kNearPixel && std::fabs(ay - double(iy)) < kNearPixel) {
+            std::memcpy(out, p00, 3);
+            continue;
+        }
         // Four equal neighbours: every product below is a product with 0, so the result is
         // that pixel, bit for bit. Flat areas are most of a screenshot.
         if (std::memcmp(p00, p10, 3) == 0 && std::memcmp(p00, p01, 3) == 0 && std::memcmp(p00, p11, 3) == 0) {
             std::memcpy(out, p00, 3);
             continue;
+        }
+        if (sure) {
+            mx = (dx * m.c - row.dyS - 1) / 2 + m.cx - m.offX;
+            my = (dx * m.s + row.dyC - 1) / 2 + m.cy - m.offY;
         }
         const long double fx = mx - ix, fy = my - iy;
         for (int k = 0; k < 3; ++k) {
@@ -114,8 +159,10 @@ void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy
     // Sine and cosine are kept as doubles; the mapping itself runs in extended precision.
     const double s = double(std::sin(a)), c = double(std::cos(a));
     const std::int32_t offX = (dst.Width - src.Width) / 2, offY = (dst.Height - src.Height) / 2;
-    const RotateMapping m{s, c, static_cast<long double>(cx), static_cast<long double>(cy),
-                          static_cast<long double>(offX), static_cast<long double>(offY), src.Width, src.Height};
+    const RotateMapping m{s,         c,          static_cast<long double>(cx), static_cast<long double>(cy),
+                          static_cast<long double>(offX), static_cast<long double>(offY),
+                          s,         c,          double(cx),  double(cy),  double(offX), double(offY),
+                          src.Width, src.Height};
     // Destination pixels are independent, so they are visited in square tiles: a tile reads a
     // compact patch of the source instead of a long diagonal through it.
     constexpr std::int32_t kTile = 64;
@@ -128,6 +175,8 @@ void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy
             const long double dy = 2 * (std::int64_t(y) - cy) + 1;
             row.dyS = dy * m.s;
             row.dyC = dy * m.c;
+            row.dyS64 = double(dy) * s;
+            row.dyC64 = double(dy) * c;
             const double dx0 = double(1 - 2 * std::int64_t(cx));
             const Span sx = candidateColumns(c, (dx0 * c - double(row.dyS) - 1) / 2 + cx - offX, -0.5,
                                              double(src.Width) - 0.5, dst.Width);

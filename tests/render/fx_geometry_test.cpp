@@ -93,7 +93,7 @@ TEST(Rotate, MatchesThePerPixelMappingBitForBit) {
     TFastBMP noise, blocks;
     LoadRandom(noise, 61, 43, 7);
     testing::LoadBlocks(blocks, 150, 97, 9);  // wider than a tile, with flat areas
-    for (long double angle : {1.0L, 17.0L, 45.0L, -30.0L, 90.0L, -90.0L, -135.0L, 179.0L, 180.0L, 0.5L, -2.0L})
+    for (long double angle : {1.0L, 17.0L, 45.0L, -30.0L, 90.0L, -90.0L, -135.0L, 179.0L, 180.0L, 0.5L, -2.0L, 0.01L, 89.99L})
     for (const TFastBMP* source : {&noise, &blocks}) {
         const TFastBMP& src = *source;
         TFastBMP got, want;
