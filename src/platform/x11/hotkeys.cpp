@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::uint16_t kHotkeyModifiers = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
 
-
 }  // namespace
 
 X11Hotkeys::X11Hotkeys(xcb_connection_t* conn, xcb_window_t root) : conn_(conn), root_(root) {}
