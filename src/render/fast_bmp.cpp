@@ -1,6 +1,7 @@
 #include "render/fast_bmp.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -14,6 +15,9 @@ namespace {
 
 // Extra bytes after the pixels so word-wide reads of the last pixel stay inside the allocation.
 constexpr std::size_t kSlack = 16;
+
+// The bytes of one pixel within a word read from its first byte.
+constexpr std::uint32_t kPixelBytes = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
 
 TFastBMP* asFast(TFastRGB& b) { return dynamic_cast<TFastBMP*>(&b); }
 
@@ -262,7 +266,7 @@ void TFastBMP::ResizeBilinearTo(TFastRGB& dstBase) const {
             std::memcpy(&p1, p + o + 3, 4);
             std::memcpy(&q0, q + o, 4);
             std::memcpy(&q1, q + o + 3, 4);
-            if ((((p0 ^ p1) | (p0 ^ q0) | (p0 ^ q1)) & 0xFFFFFF) == 0) {
+            if ((((p0 ^ p1) | (p0 ^ q0) | (p0 ^ q1)) & kPixelBytes) == 0) {
                 std::memcpy(d, p + o, 3);
                 continue;
             }
