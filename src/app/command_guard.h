@@ -1,0 +1,33 @@
+#pragma once
+// The application's default error report: every command runs inside RunGuarded, so an error that
+// the command does not handle ends that command only. Its text is shown in a message box and the
+// program goes on. The program's other message boxes that need no answer go through here too,
+// so that tests can read them instead of facing a modal box.
+#include <functional>
+#include <QString>
+
+class QWidget;
+
+namespace grabwell {
+
+// Runs the command; an exception escaping it is reported with ShowErrorReport.
+void RunGuarded(const std::function<void()>& command);
+
+// Shows an error's text in a modal message box.
+void ShowErrorReport(const QString& text);
+
+// A failure of a user command: the warning beep, then a modal box with OK.
+enum class BoxKind { ErrorReport, Warning, Error, Plain };
+void ShowFailureBox(BoxKind kind, QWidget* parent, const QString& text);
+
+// Where the boxes go: by default on screen; tests record them instead (nullptr restores).
+using BoxRecorder = std::function<void(BoxKind kind, const QString& text)>;
+void SetBoxRecorder(BoxRecorder recorder);
+
+// Wraps a handler for a signal connection: connect(a, &QAction::triggered, Guarded([this]{ ... })).
+template <class F>
+auto Guarded(F handler) {
+    return [handler = std::move(handler)](auto&&...) { RunGuarded(handler); };
+}
+
+}  // namespace grabwell

@@ -1,0 +1,64 @@
+#include "app/grabwell_app.h"
+
+#include <QApplication>
+
+#include "app/command_guard.h"
+#include "app/hint_handler.h"
+#include "app/info1.h"
+#include "app/main1.h"
+#include "app/program.h"
+#include "app/tray1.h"
+#include "platform/registry_file.h"
+
+namespace grabwell {
+
+void PrepareApplication(QApplication& app) {
+    app.setApplicationName(QStringLiteral("grabwell"));
+    app.setApplicationVersion(QStringLiteral("5.10"));
+    app.setDesktopFileName(QStringLiteral("grabwell"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/grabwell.svg")));
+    app.setQuitOnLastWindowClosed(false);
+}
+
+namespace {
+
+std::unique_ptr<RegistryStore> userRegistry() {
+    try {
+        return std::make_unique<FileRegistryStore>(defaultRegistryFile());
+    } catch (const std::exception& e) {
+        // No home folder: the settings live for this run only.
+        ShowErrorReport(QString::fromUtf8(e.what()));
+        return std::make_unique<MemoryRegistryStore>();
+    }
+}
+
+}  // namespace
+
+TGrabwellApp::TGrabwellApp(TAppParts parts) {
+    if (!parts.Platform) parts.Platform = CreatePlatform();
+    if (!parts.Store) parts.Store = userRegistry();
+    program_ = std::make_unique<TProgram>(std::move(parts.Platform), std::move(parts.Store));
+    hints_ = std::make_unique<THintHandler>();
+    hints_->install();
+    tray_ = std::make_unique<TTray1>(*program_, parts.Shell);
+    main_ = std::make_unique<TMain1>(*program_);
+    info_ = std::make_unique<TInfo1>();
+    program_->Info1 = info_.get();
+    program_->Platform->OnHotkey = [p = program_.get()](int id) {
+        RunGuarded([p, id] { p->Dispatcher.OnHotkey(id); });
+    };
+    QObject::connect(tray_.get(), &TTray1::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+TGrabwellApp::~TGrabwellApp() {
+    program_->Platform->OnHotkey = nullptr;
+    program_->Info1 = nullptr;
+    info_.reset();
+    main_.reset();
+    // The controller's end releases the hotkeys and removes the icon.
+    tray_.reset();
+}
+
+int TGrabwellApp::Run() { return QApplication::exec(); }
+
+}  // namespace grabwell

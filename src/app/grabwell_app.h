@@ -1,0 +1,54 @@
+#pragma once
+// The resident program put together: the controller, the workbench and the popup, created hidden
+// in this order over the shared program state, with the application-wide settings.
+#include <memory>
+
+#include "app/platform_services.h"
+#include "platform/registry.h"
+
+class QApplication;
+
+namespace grabwell {
+
+struct TProgram;
+class TTray1;
+class TMain1;
+class TInfo1;
+class THintHandler;
+class TNotifyShell;
+
+// What the program runs on; anything left empty is the real thing.
+struct TAppParts {
+    TNotifyShell* Shell = nullptr;              // the desktop's notification area
+    std::unique_ptr<TPlatform> Platform;        // CreatePlatform()
+    std::unique_ptr<RegistryStore> Store;       // the per-user registry file
+};
+
+class TGrabwellApp {
+public:
+    // Creates the three windows (all hidden unless the settings hide the tray icon).
+    explicit TGrabwellApp(TAppParts parts = {});
+    ~TGrabwellApp();
+
+    TProgram& Program() const { return *program_; }
+    TTray1* Tray1() const { return tray_.get(); }
+    TMain1* Main1() const { return main_.get(); }
+    TInfo1* Info1() const { return info_.get(); }
+    THintHandler* Hints() const { return hints_.get(); }
+
+    // Runs the message loop until the controller closes.
+    int Run();
+
+private:
+    std::unique_ptr<TProgram> program_;
+    std::unique_ptr<THintHandler> hints_;
+    std::unique_ptr<TTray1> tray_;
+    std::unique_ptr<TMain1> main_;
+    std::unique_ptr<TInfo1> info_;
+};
+
+// Application-wide settings made before any window: the names, the icon, and no quitting when
+// the last visible window hides (the program ends only through the controller).
+void PrepareApplication(QApplication& app);
+
+}  // namespace grabwell

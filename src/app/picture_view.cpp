@@ -1,0 +1,38 @@
+#include "app/picture_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/bitmap_image.h"
+
+namespace grabwell {
+
+TPictureView::TPictureView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void TPictureView::SetPicture(Bitmap picture) {
+    picture_ = std::move(picture);
+    PictureChanged();
+}
+
+void TPictureView::PictureChanged() {
+    image_ = BitmapToImage(picture_);
+    resize(picture_.width(), picture_.height());
+    update();
+}
+
+QSize TPictureView::sizeHint() const { return {picture_.width(), picture_.height()}; }
+
+void TPictureView::paintEvent(QPaintEvent* event) {
+    if (image_.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), image_);
+}
+
+void TPictureView::mouseReleaseEvent(QMouseEvent* event) {
+    emit MouseReleased(event->button(), event->modifiers(), event->position().toPoint());
+    QWidget::mouseReleaseEvent(event);
+}
+
+}  // namespace grabwell

@@ -1,0 +1,57 @@
+#pragma once
+// What the windows need of the window system: the desktop and its monitors, the global hotkeys,
+// grabbing the screen, the active window, the pointer and the capture sound. The X11 services
+// stand behind it on an X11 desktop; elsewhere (or when X11 cannot be reached) a plain Qt version
+// grabs through Qt and has no hotkeys; tests put a fake in its place.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QPoint>
+
+#include "platform/bitmap.h"
+
+namespace grabwell {
+
+// Left, Top, Right, Bottom in screen coordinates; right and bottom exclusive.
+struct TCaptureRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    int width() const { return Right - Left; }
+    int height() const { return Bottom - Top; }
+    friend bool operator==(const TCaptureRect&, const TCaptureRect&) = default;
+};
+
+class TPlatform {
+public:
+    virtual ~TPlatform() = default;
+
+    virtual TCaptureRect VirtualDesktop() const = 0;
+    // The monitors, the primary first.
+    virtual std::vector<TCaptureRect> Monitors() const = 0;
+
+    // A hotkey refused by the window system is silently unavailable.
+    virtual bool RegisterHotkey(int id, int modifier, int virtualKey) = 0;
+    virtual void UnregisterHotkey(int id) = 0;
+    // Called with the id when a registered hotkey is pressed.
+    std::function<void(int id)> OnHotkey;
+
+    // Replaces `picture` with the rectangle of the screen, after the grab's short pause; a side
+    // that is not positive takes its edges from `bounds`.
+    virtual void GrabScreen(const TCaptureRect& rect, const TCaptureRect& bounds, Bitmap& picture) = 0;
+    // The foreground window's rectangle (its client area when asked), or `fallback` when there
+    // is no foreground window that can be read.
+    virtual TCaptureRect ForegroundRect(bool clientAreaOnly, const TCaptureRect& fallback) const = 0;
+    virtual QPoint PointerPosition() const = 0;
+    // The standard arrow with its tip at (x, y).
+    virtual void DrawArrow(Bitmap& picture, int x, int y) = 0;
+    // Starts the capture sound without waiting; the X bell (or the system beep) when it cannot play.
+    virtual void PlayCaptureSound() = 0;
+};
+
+// The X11 services when the program runs on an X server, else the plain Qt version.
+std::unique_ptr<TPlatform> CreatePlatform();
+
+// Grabs through Qt's screens; no global hotkeys.
+std::unique_ptr<TPlatform> CreateQtPlatform();
+
+}  // namespace grabwell

@@ -1,0 +1,119 @@
+#include "app/tray_icon.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace grabwell {
+
+TQtNotifyShell::TQtNotifyShell(QObject* parent) : TNotifyShell(parent), tray_(new QSystemTrayIcon(this)) {
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        switch (reason) {
+        case QSystemTrayIcon::Trigger: emit MouseMessage(TrayMouse::LeftUp); break;
+        case QSystemTrayIcon::DoubleClick: emit MouseMessage(TrayMouse::LeftDoubleClick); break;
+        case QSystemTrayIcon::Context: emit MouseMessage(TrayMouse::RightUp); break;
+        default: emit MouseMessage(TrayMouse::Other); break;
+        }
+    });
+}
+
+bool TQtNotifyShell::Add(const QIcon& icon, const QString& tip) {
+    tray_->setIcon(icon);
+    tray_->setToolTip(tip);
+    tray_->show();
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool TQtNotifyShell::Modify(int update, const QIcon& icon, const QString& tip) {
+    if (update & NifIcon) tray_->setIcon(icon);
+    if (update & NifTip) tray_->setToolTip(tip);
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool TQtNotifyShell::Delete() {
+    tray_->hide();
+    return true;
+}
+
+TTrayIcon::TTrayIcon(QObject* owner, TNotifyShell* shell)
+    : QObject(owner), shell_(shell ? shell : new TQtNotifyShell(this)) {
+    if (shell_->parent() == nullptr) shell_->setParent(this);
+    connect(shell_, &TNotifyShell::MouseMessage, this, &TTrayIcon::MouseMessage);
+}
+
+TTrayIcon::~TTrayIcon() {
+    // The icon never outlives the component.
+    if (active_) Delete();
+}
+
+QString TTrayIcon::CutToBytes(const QString& text, int maxBytes) {
+    QByteArray utf8 = text.toUtf8();
+    if (utf8.size() <= maxBytes) return text;
+    int end = maxBytes;
+    // Step back over continuation bytes so the last character stays whole.
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    return QString::fromUtf8(utf8.left(end));
+}
+
+bool TTrayIcon::Add() {
+    const bool ok = shell_->Add(icon_, toolTip_);
+    // A tooltip given while the owner is still being built reaches the shell afterwards.
+    if (toolTip_.isEmpty())
+        QTimer::singleShot(0, this, [this] { SetToolTip(toolTip_); });
+    return ok;
+}
+
+bool TTrayIcon::Modify(int update) {
+    if (!active_) return true;
+    return shell_->Modify(update, icon_, toolTip_);
+}
+
+bool TTrayIcon::Delete() { return shell_->Delete(); }
+
+void TTrayIcon::SetActive(bool value) {
+    if (value == active_) return;
+    active_ = value;
+    if (value)
+        Add();
+    else
+        Delete();
+}
+
+void TTrayIcon::SetIcon(const QIcon& value) {
+    if (&value == &icon_) return;
+    icon_ = value;
+    Modify(NifIcon);
+}
+
+void TTrayIcon::SetToolTip(const QString& value) {
+    toolTip_ = CutToBytes(value, MaxTipBytes);
+    Modify(NifIcon | NifTip);
+}
+
+void TTrayIcon::MouseMessage(TrayMouse message) {
+    switch (message) {
+    case TrayMouse::LeftUp:
+        if (OnClick) OnClick(this);
+        break;
+    case TrayMouse::LeftDoubleClick:
+        if (OnDblClick) OnDblClick(this);
+        break;
+    case TrayMouse::RightUp:
+        RightClick();
+        break;
+    case TrayMouse::Other:
+        break;
+    }
+}
+
+void TTrayIcon::RightClick() {
+    const QPoint pos = QCursor::pos();
+    if (PopupMenu) {
+        PopupMenu->activateWindow();
+        PopupMenu->popup(pos);
+    }
+    if (OnRightClick) OnRightClick(this, Qt::RightButton, Qt::NoModifier, pos);
+}
+
+}  // namespace grabwell

@@ -1,0 +1,91 @@
+#pragma once
+// TTrayIcon: one icon in the notification area, with its tooltip, click events and popup menu.
+// The notification area itself is reached through a TNotifyShell (Qt's tray icon in the program,
+// a recording fake in tests).
+#include <functional>
+#include <memory>
+
+#include <QIcon>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace grabwell {
+
+// Mouse messages the shell reports for the icon.
+enum class TrayMouse { LeftUp, LeftDoubleClick, RightUp, Other };
+
+// Which parts of the icon an update hands to the shell.
+enum TrayUpdate { NifMessage = 1, NifIcon = 2, NifTip = 4 };
+
+class TNotifyShell : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual bool Add(const QIcon& icon, const QString& tip) = 0;
+    virtual bool Modify(int update, const QIcon& icon, const QString& tip) = 0;
+    virtual bool Delete() = 0;
+signals:
+    void MouseMessage(grabwell::TrayMouse message);
+};
+
+// The notification area of the desktop through QSystemTrayIcon.
+class TQtNotifyShell : public TNotifyShell {
+    Q_OBJECT
+public:
+    explicit TQtNotifyShell(QObject* parent = nullptr);
+    bool Add(const QIcon& icon, const QString& tip) override;
+    bool Modify(int update, const QIcon& icon, const QString& tip) override;
+    bool Delete() override;
+    QSystemTrayIcon* trayIcon() const { return tray_; }
+
+private:
+    QSystemTrayIcon* tray_;
+};
+
+class TTrayIcon : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MaxTipBytes = 62;
+
+    // Without a shell the component talks to the desktop's notification area.
+    explicit TTrayIcon(QObject* owner = nullptr, TNotifyShell* shell = nullptr);
+    ~TTrayIcon() override;
+
+    bool Active() const { return active_; }
+    void SetActive(bool value);
+    const QIcon& Icon() const { return icon_; }
+    void SetIcon(const QIcon& value);
+    const QString& ToolTip() const { return toolTip_; }
+    void SetToolTip(const QString& value);
+
+    // Plain fields, as the owner binds them.
+    std::function<void(QObject* sender)> OnClick;
+    std::function<void(QObject* sender)> OnDblClick;
+    std::function<void(QObject* sender, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)> OnRightClick;
+    QMenu* PopupMenu = nullptr;
+
+    TNotifyShell* shell() const { return shell_; }
+
+    // The first bytes of a text in UTF-8 that fit, never cutting a character in two.
+    static QString CutToBytes(const QString& text, int maxBytes);
+
+    // A mouse message from the shell (also the entry for tests).
+    void MouseMessage(TrayMouse message);
+
+private:
+    bool Add();
+    bool Modify(int update);
+    bool Delete();
+    void RightClick();
+
+    TNotifyShell* shell_;
+    bool active_ = false;
+    QIcon icon_;
+    QString toolTip_;
+};
+
+}  // namespace grabwell

@@ -1,0 +1,66 @@
+// The window-system services on an X11 desktop: grabs of the root window, passive key grabs,
+// RandR monitors, the active window by the window manager's word, and the built-in sound.
+#include <QCoreApplication>
+
+#include "app/platform_services.h"
+#include "platform/x11/arrow_cursor.h"
+#include "platform/x11/grab_region.h"
+#include "platform/x11/hotkey_event_filter.h"
+#include "platform/x11/x11_platform.h"
+
+namespace grabwell {
+
+namespace {
+
+x11::ScreenRect toX(const TCaptureRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+TCaptureRect fromX(const x11::ScreenRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+
+class TX11Services : public TPlatform {
+public:
+    explicit TX11Services(std::unique_ptr<x11::X11Platform> x)
+        : x_(std::move(x)), filter_(x_->hotkeys(), [this](int id) {
+              if (OnHotkey) OnHotkey(id);
+          }) {
+        QCoreApplication::instance()->installNativeEventFilter(&filter_);
+    }
+    ~TX11Services() override {
+        QCoreApplication::instance()->removeNativeEventFilter(&filter_);
+        x_->hotkeys().unregisterAll();
+    }
+
+    TCaptureRect VirtualDesktop() const override { return fromX(x_->desktop().virtualDesktop()); }
+    std::vector<TCaptureRect> Monitors() const override {
+        std::vector<TCaptureRect> out;
+        for (const x11::Monitor& m : x_->desktop().monitors()) out.push_back(fromX(m.bounds));
+        return out;
+    }
+    bool RegisterHotkey(int id, int modifier, int virtualKey) override {
+        return x_->hotkeys().registerHotkey({id, virtualKey, modifier});
+    }
+    void UnregisterHotkey(int id) override { x_->hotkeys().unregisterHotkey(id); }
+    void GrabScreen(const TCaptureRect& rect, const TCaptureRect& bounds, Bitmap& picture) override {
+        x11::GrabRegion(toX(rect), x_->screen(), toX(bounds), picture);
+    }
+    TCaptureRect ForegroundRect(bool clientAreaOnly, const TCaptureRect& fallback) const override {
+        return fromX(x_->desktop().foregroundRect(clientAreaOnly, toX(fallback)));
+    }
+    QPoint PointerPosition() const override {
+        const x11::ScreenPoint p = x_->desktop().pointerPosition();
+        return {p.X, p.Y};
+    }
+    void DrawArrow(Bitmap& picture, int x, int y) override { x11::DrawArrowCursor(picture, x, y); }
+    void PlayCaptureSound() override { x_->captureSound().play(); }
+
+private:
+    std::unique_ptr<x11::X11Platform> x_;
+    x11::HotkeyEventFilter filter_;
+};
+
+}  // namespace
+
+std::unique_ptr<TPlatform> CreatePlatform() {
+    if (auto x = x11::X11Platform::fromQt()) return std::make_unique<TX11Services>(std::move(x));
+    return CreateQtPlatform();
+}
+
+}  // namespace grabwell

@@ -1,0 +1,54 @@
+#pragma once
+// The three windows as the program creates them, on a recording notification area, a fake
+// window system and a registry in memory.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/fake_notify_shell.h"
+#include "app/fake_platform.h"
+#include "app/grabwell_app.h"
+#include "app/info1.h"
+#include "app/main1.h"
+#include "app/program.h"
+#include "app/tray1.h"
+#include "ui_main1.h"
+#include "ui_tray1.h"
+
+namespace grabwell::testing {
+
+struct AppParts {
+    FakeNotifyShell* shell = new FakeNotifyShell;
+    FakePlatform* platform = new FakePlatform;
+    MemoryRegistryStore* store = new MemoryRegistryStore;
+
+    TAppParts take() {
+        TAppParts parts;
+        parts.Shell = shell;
+        parts.Platform.reset(platform);
+        parts.Store.reset(store);
+        return parts;
+    }
+};
+
+struct AppFixture : ::testing::Test {
+    AppParts parts;
+    std::unique_ptr<TGrabwellApp> app = std::make_unique<TGrabwellApp>(parts.take());
+    FakeNotifyShell* shell = parts.shell;
+    FakePlatform* platform = parts.platform;
+    MemoryRegistryStore* store = parts.store;
+    TProgram& program = app->Program();
+    TTray1& tray = *app->Tray1();
+    TMain1& main = *app->Main1();
+    TInfo1& info = *app->Info1();
+    Ui::TTray1& trayUi = *tray.ui();
+    Ui::TMain1& mainUi = *main.ui();
+    const CaptureDispatcher& dispatcher = program.Dispatcher;
+
+    // A stored value as the settings store wrote it.
+    const RegValue* stored(const char* name) const {
+        return store->findValue(std::string("HKEY_CURRENT_USER\\") + SettingsKey, name);
+    }
+};
+
+}  // namespace grabwell::testing

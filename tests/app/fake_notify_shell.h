@@ -1,0 +1,34 @@
+#pragma once
+// A notification area that records what it was asked to do.
+#include <QStringList>
+
+#include "app/tray_icon.h"
+
+namespace grabwell::testing {
+
+class FakeNotifyShell : public TNotifyShell {
+public:
+    QStringList calls;  // "add:<tip>", "modify:<update>:<tip>", "delete"
+    bool present = false;
+    QString tip;
+
+    bool Add(const QIcon&, const QString& t) override {
+        calls << QStringLiteral("add:") + t;
+        present = true;
+        tip = t;
+        return true;
+    }
+    bool Modify(int update, const QIcon&, const QString& t) override {
+        calls << QStringLiteral("modify:%1:%2").arg(update).arg(t);
+        if (update & NifTip) tip = t;
+        return true;
+    }
+    bool Delete() override {
+        calls << QStringLiteral("delete");
+        present = false;
+        return true;
+    }
+    void Mouse(TrayMouse m) { emit MouseMessage(m); }
+};
+
+}  // namespace grabwell::testing

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QScreen>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app/app_fixture.h"
+#include "app/picture_view.h"
+
+namespace grabwell {
+namespace {
+
+using Main1Test = testing::AppFixture;
+
+// A menu as names: the item's name, its submenu's name, or "-" for a separator.
+QStringList names(const QMenu* menu) {
+    QStringList out;
+    for (QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->menu()->objectName() : a->objectName());
+    return out;
+}
+
+TEST_F(Main1Test, WindowAsDesigned) {
+    EXPECT_EQ(main.objectName(), QStringLiteral("Main1"));
+    EXPECT_TRUE(main.windowTitle().startsWith(QStringLiteral("Grabwell   ( v5.10 完整汉化版 )")));
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(main.centralWidget()->width(), 626);
+    EXPECT_EQ(main.minimumSize(), main.size()) << "the designed size is the minimum size";
+    EXPECT_TRUE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(main.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(main.font().family(), QStringLiteral("宋体"));
+    EXPECT_EQ(main.font().pointSize(), 9);
+    EXPECT_EQ(mainUi.ScrollBox1->geometry(), QRect(4, 64, 381, main.centralWidget()->height() - 70));
+    EXPECT_EQ(mainUi.PageControl1->geometry(), QRect(394, 64, 226, 329));
+    EXPECT_EQ(mainUi.ScrollBox1->widget(), mainUi.Image1);
+    EXPECT_EQ(mainUi.PageControl1->count(), 2);
+    EXPECT_EQ(mainUi.PageControl1->tabText(0), QStringLiteral("图片选项"));
+    EXPECT_EQ(mainUi.PageControl1->tabText(1), QStringLiteral("打印机选项"));
+    EXPECT_EQ(mainUi.StatusBar1->toolTip(), QStringLiteral("图片大小和系统信息"));
+    EXPECT_EQ(mainUi.Image1->toolTip(), QStringLiteral("点击隐藏选项         \r\nCtrl + 点击挑选交换颜色         \r\n"
+                                                       "Shift + 点击挑选框架颜色         "));
+}
+
+TEST_F(Main1Test, TheWindowGrowsWithItsAnchors) {
+    main.show();
+    main.resize(main.width() + 100, main.height() + 50);
+    QApplication::processEvents();
+    EXPECT_EQ(mainUi.ScrollBox1->width(), 481);
+    EXPECT_EQ(mainUi.PageControl1->x(), 494);
+    EXPECT_EQ(mainUi.PageControl1->size(), QSize(226, 329));
+    EXPECT_EQ(mainUi.ToolBar1->width(), 726);
+    main.hide();
+}
+
+TEST_F(Main1Test, MainMenuItemsInOrder) {
+    const QList<QAction*> top = mainUi.MainMenu1->actions();
+    ASSERT_EQ(top.size(), 3);
+    EXPECT_EQ(top[0]->menu(), mainUi.File1);
+    EXPECT_EQ(top[1]->menu(), mainUi.Options1);
+    EXPECT_EQ(top[2], mainUi.About1);
+    EXPECT_EQ(mainUi.File1->title(), QStringLiteral("文件(&F)"));
+    EXPECT_EQ(mainUi.Options1->title(), QStringLiteral("选项(&O)"));
+    EXPECT_EQ(mainUi.About1->text(), QStringLiteral("关于"));
+    EXPECT_EQ(names(mainUi.File1),
+              (QStringList{"Refresh1", "Minimize1", "suspend1", "-", "CopyPicturetoClipboard1",
+                           "PastePicturefromClipboard1", "-", "SavethePicture1", "LoadPicture1", "EditthePicture1",
+                           "GetRectangularArea1", "GetObject1", "PrintthePicture1", "GetPicturefromGrabwell1", "-",
+                           "CleanupRegistryfromoldVersions1", "-", "Exit1"}));
+    EXPECT_EQ(names(mainUi.Options1),
+              (QStringList{"DefineHotkeys1", "DefineFooterText1", "DefineDelay1", "AutoCaptureDelay1", "-",
+                           "Monitors1", "-", "DefinetheBmpEditor1", "DefaultSaveFolder1", "-", "Sound1",
+                           "IncludeCursor1", "ClientAreaonly1", "AutocopytoClipboard1", "Closeafterprinting1",
+                           "DirectPrintNoDialog1", "-", "HideIcononSystemTray1"}));
+}
+
+struct ItemCase {
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+    bool checkable = false, checked = false, enabled = true;
+};
+
+TEST_F(Main1Test, MenuCaptionsShortcutsAndTicks) {
+    const ItemCase items[] = {
+        {"Refresh1", " 刷新(&R)", QKeySequence(Qt::Key_F5)},
+        {"Minimize1", " 最小化(&M)", QKeySequence(Qt::Key_Escape)},
+        {"suspend1", " 暂停(&S)", {}, true},
+        {"CopyPicturetoClipboard1", " 复制图片到剪贴板", QKeySequence(QStringLiteral("Ctrl+C"))},
+        {"PastePicturefromClipboard1", " 从剪贴板粘贴图片", QKeySequence(QStringLiteral("Ctrl+V"))},
+        {"SavethePicture1", " 保存图片 ...", QKeySequence(QStringLiteral("Ctrl+S"))},
+        {"LoadPicture1", " 加载图片 ...", QKeySequence(QStringLiteral("Ctrl+L"))},
+        {"EditthePicture1", " 编辑图片 ...", QKeySequence(QStringLiteral("Ctrl+E"))},
+        {"GetRectangularArea1", " 获得矩形区域 ...", QKeySequence(QStringLiteral("Ctrl+R"))},
+        {"GetObject1", " 获得对象 ...", QKeySequence(QStringLiteral("Ctrl+O"))},
+        {"PrintthePicture1", " 打印图片", QKeySequence(QStringLiteral("Ctrl+P"))},
+        {"GetPicturefromGrabwell1", " 从 Grabwell 获得图片吗?", QKeySequence(QStringLiteral("Ctrl+G"))},
+        {"CleanupRegistryfromoldVersions1", " 清除注册表并且重新设定配置(&C) ...", {}},
+        {"Exit1", " 退出(&E)", {}},
+        {"DefineHotkeys1", " 定义热键(&H) ...", {}},
+        {"DefineFooterText1", " 定义页脚文本(&F) ...", {}},
+        {"DefinetheBmpEditor1", " 定义 Bmp 编辑器(&B) ...", {}},
+        {"DefaultSaveFolder1", " 定义默认值(&D) ( 文件夹 + 文件名 + 扩展名 )", {}},
+        {"Sound1", " 声音", {}, true, true},
+        {"IncludeCursor1", " 包括指针", {}, true},
+        {"ClientAreaonly1", " 仅仅客户区域", {}, true},
+        {"AutocopytoClipboard1", " 自动复制到剪贴板", {}, true},
+        {"Closeafterprinting1", " 打印之后关闭", {}, true, true},
+        {"DirectPrintNoDialog1", " 直接打印 ( 没有对话 )", {}, true},
+        {"HideIcononSystemTray1", " 隐藏系统栏的图标(&H)", {}, true},
+        {"NSeconds2", "01 秒", {}, true, true}, {"NSeconds3", "02 秒", {}, true}, {"NSeconds4", "03 秒", {}, true},
+        {"NSeconds5", "04 秒", {}, true}, {"NSeconds6", "05 秒", {}, true}, {"NSeconds7", "10 秒", {}, true},
+        {"ADelay1", "10 秒", {}, true}, {"ADelay2", "20 秒", {}, true}, {"ADelay3", "30 秒", {}, true, true},
+        {"ADelay4", "1 分钟", {}, true}, {"ADelay5", "5 分钟", {}, true}, {"ADelay6", "10 分钟", {}, true},
+        {"ADelay7", "30 分钟", {}, true},
+        {"Monitor0", " 所有显示器", {}, true, true},
+        {"Monitor1", " 第一显示器", {}, true, false, false}, {"Monitor2", " 第二显示器", {}, true, false, false},
+        {"Monitor3", " 第三显示器", {}, true, false, false}, {"Monitor4", " 第四显示器", {}, true, false, false},
+    };
+    for (const ItemCase& c : items) {
+        SCOPED_TRACE(c.name);
+        auto* a = main.findChild<QAction*>(QLatin1String(c.name));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(a->shortcut(), c.shortcut);
+        EXPECT_EQ(a->isCheckable(), c.checkable);
+        EXPECT_EQ(a->isChecked(), c.checked);
+        EXPECT_EQ(a->isEnabled(), c.enabled);
+    }
+    EXPECT_EQ(mainUi.DefineDelay1->title(), QStringLiteral(" 为获得矩形定义延迟(&R)"));
+    EXPECT_EQ(mainUi.AutoCaptureDelay1->title(), QStringLiteral(" 自动捕获延迟(&A) ( 倒数计秒计时器 )"));
+    EXPECT_EQ(mainUi.Monitors1->title(), QStringLiteral(" 定义显示器 ( 仅为多个显示器 )"));
+    EXPECT_FALSE(mainUi.Monitors1->isEnabled()) << "one monitor: the submenu stays disabled";
+    EXPECT_EQ(names(mainUi.DefineDelay1),
+              (QStringList{"NSeconds2", "NSeconds3", "NSeconds4", "NSeconds5", "NSeconds6", "NSeconds7"}));
+    EXPECT_EQ(names(mainUi.Monitors1), (QStringList{"Monitor0", "Monitor1", "Monitor2", "Monitor3", "Monitor4"}));
+}
+
+TEST_F(Main1Test, RadioItemsTakeTheirValuesAndUntickTheirSiblings) {
+    mainUi.NSeconds6->trigger();
+    EXPECT_EQ(program.Settings.CaptureDelay, 5000);
+    EXPECT_TRUE(mainUi.NSeconds6->isChecked());
+    EXPECT_FALSE(mainUi.NSeconds2->isChecked());
+    mainUi.ADelay7->trigger();
+    EXPECT_EQ(program.Settings.TimerDelay, 1800);
+    EXPECT_FALSE(mainUi.ADelay3->isChecked());
+    // Clicking the ticked item unticks it and leaves none ticked; its value still applies.
+    mainUi.Monitor0->trigger();
+    EXPECT_FALSE(mainUi.Monitor0->isChecked());
+    EXPECT_EQ(tray.CaptureBounds, platform->VirtualDesktop());
+}
+
+struct ButtonCase {
+    const char* name;
+    const char* caption;
+    const char* hint;
+};
+
+TEST_F(Main1Test, ToolbarButtonsLeftToRight) {
+    const ButtonCase buttons[] = {
+        {"ToolButton1", "加载", "加载图片 ..."},     {"ToolButton2", "保存", "保存图片为 ..."},
+        {"ToolButton3", "粘贴", "从剪贴板粘贴图片"}, {"ToolButton4", "复制", "从剪贴板复制图片"},
+        {"ToolButton5", "编辑", "Default BMP Editor"}, {"ToolButton6", "矩形", "获得矩形区域"},
+        {"ToolButton9", "对象", "从桌面获得对象"},   {"ToolButton7", "OFF", "打开/关闭自动保存"},
+        {"ToolButton8", "打印机", "设置打印机"},
+    };
+    main.show();  // painting sets the hints that depend on the state
+    QApplication::processEvents();
+    int x = -1;
+    for (const ButtonCase& b : buttons) {
+        SCOPED_TRACE(b.name);
+        auto* button = main.findChild<QToolButton*>(QLatin1String(b.name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.caption));
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.hint));
+        EXPECT_EQ(button->height(), 52);
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        EXPECT_GT(button->x(), x);
+        x = button->x();
+    }
+    EXPECT_EQ(mainUi.ToolButton1->popupMode(), QToolButton::MenuButtonPopup);
+    EXPECT_EQ(mainUi.BitBtn1->text(), QStringLiteral("打印"));
+    EXPECT_EQ(mainUi.BitBtn1->size(), QSize(108, 52));
+    EXPECT_GT(mainUi.BitBtn1->x(), x);
+    EXPECT_TRUE(mainUi.BitBtn1->isDefault());
+    EXPECT_EQ(mainUi.BitBtn1->toolTip(), QStringLiteral("Print the Picture to\r\nDefault Printer"));
+    program.Settings.Editor = "/usr/bin/pinta";
+    main.repaint();
+    EXPECT_EQ(mainUi.ToolButton5->toolTip(), QStringLiteral("Bmp Editor = pinta"));
+    main.hide();
+}
+
+TEST_F(Main1Test, StatusTextOfTheDisplayedPicture) {
+    main.Image1()->SetPicture(Bitmap(1000, 700, PixelFormat::Bits24));
+    EXPECT_TRUE(main.ComposeStatusText().startsWith(
+        QStringLiteral("  图片大小：  1000 X 700  =  2051 KB  以  16M 色    ")));
+    main.Image1()->SetPicture(Bitmap(16, 16, PixelFormat::Bits1));
+    EXPECT_TRUE(main.ComposeStatusText().contains(QStringLiteral("=  0 KB  以  2 色    ")));
+    main.Image1()->SetPicture(Bitmap(64, 32, PixelFormat::Bits32));
+    EXPECT_TRUE(main.ComposeStatusText().contains(QStringLiteral("=  8 KB  以  64M 色    ")));
+    main.show();
+    QApplication::processEvents();
+    EXPECT_EQ(mainUi.Edit1->text(), QStringLiteral("64"));
+    EXPECT_EQ(mainUi.Edit2->text(), QStringLiteral("32"));
+    main.hide();
+}
+
+TEST_F(Main1Test, ClickOnThePictureHidesAndShowsTheOptions) {
+    main.show();
+    const int width = mainUi.ScrollBox1->width();
+    main.Image1MouseUp(Qt::LeftButton, Qt::NoModifier, {});
+    EXPECT_FALSE(mainUi.PageControl1->isVisible());
+    EXPECT_EQ(mainUi.ScrollBox1->width(), width + 226 + 8);
+    EXPECT_TRUE(mainUi.Image1->toolTip().startsWith(QStringLiteral("点击显示选项         \r\n")));
+    main.Image1MouseUp(Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, {});
+    EXPECT_TRUE(mainUi.PageControl1->isVisible());
+    EXPECT_EQ(mainUi.ScrollBox1->width(), width);
+    EXPECT_TRUE(mainUi.Image1->toolTip().startsWith(QStringLiteral("点击隐藏选项         \r\n")));
+    main.hide();
+}
+
+struct ScrollCase {
+    const char* bar;
+    const char* label;
+    const char* caption;
+    const char* hint;
+    int min, max, small, large, value, top;
+};
+
+TEST_F(Main1Test, PictureOptionsScrollBars) {
+    const ScrollCase bars[] = {
+        {"ScrollBar1", "Label1", "亮度", "设置图片的亮度", -255, 255, 10, 10, 0, 96},
+        {"ScrollBar2", "Label2", "对比度", "设置图片的对比度", -255, 255, 10, 10, 0, 112},
+        {"ScrollBar3", "Label9", "饱和度", "设置图片的饱和度", -255, 255, 10, 10, 0, 128},
+        {"ScrollBar6", "Label10", "红色", "调整图片的红色调", -255, 255, 10, 10, 0, 144},
+        {"ScrollBar7", "Label11", "绿色", "调整图片的绿色调", -255, 255, 10, 10, 0, 160},
+        {"ScrollBar5", "Label12", "蓝色", "调整图片的蓝色调", -255, 255, 10, 10, 0, 176},
+        {"ScrollBar4", "Label4", "框架", "在图片周围安置框架", 0, 20, 1, 1, 0, 192},
+        {"ScrollBar9", "Label14", "旋转", "旋转图片为任何角度(从 0-360)", -180, 180, 90, 1, 0, 208},
+        {"ScrollBar8", "Label6", "调整大小 %", "放大或缩小图片", 10, 400, 10, 10, 100, 224},
+    };
+    for (const ScrollCase& c : bars) {
+        SCOPED_TRACE(c.bar);
+        auto* bar = mainUi.TabSheet1->findChild<QScrollBar*>(QLatin1String(c.bar));
+        auto* label = mainUi.TabSheet1->findChild<QLabel*>(QLatin1String(c.label));
+        ASSERT_TRUE(bar && label);
+        EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+        EXPECT_EQ(bar->minimum(), c.min);
+        EXPECT_EQ(bar->maximum(), c.max);
+        EXPECT_EQ(bar->singleStep(), c.small);
+        EXPECT_EQ(bar->pageStep(), c.large);
+        EXPECT_EQ(bar->value(), c.value);
+        EXPECT_EQ(bar->geometry(), QRect(64, c.top, 149, 13));
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(label->toolTip(), QString::fromUtf8(c.hint));
+        EXPECT_EQ(label->y(), c.top);
+    }
+    EXPECT_EQ(main.CollectPictureOptions().resize, 100);
+}
+
+TEST_F(Main1Test, PictureOptionsOtherControls) {
+    const std::pair<const char*, const char*> boxes[] = {
+        {"CheckBox1", "变灰颜色"}, {"CheckBox2", "反相颜色"}, {"CheckBox3", "交换颜色"}, {"CheckBox14", "替代颜色"},
+        {"CheckBox4", "垂直镜像"}, {"CheckBox15", "水平镜像"}, {"CheckBox10", "浮雕"},   {"CheckBox11", "锐化"},
+    };
+    for (auto [name, caption] : boxes) {
+        auto* box = mainUi.TabSheet1->findChild<QCheckBox*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->text(), QString::fromUtf8(caption));
+        EXPECT_FALSE(box->isChecked());
+    }
+    EXPECT_EQ(mainUi.Button2->text(), QStringLiteral("撤消"));
+    EXPECT_TRUE(mainUi.Button2->font().bold());
+    EXPECT_EQ(mainUi.Button1->text(), QStringLiteral("改变大小"));
+    EXPECT_EQ(mainUi.Button3->text(), QStringLiteral("多次"));
+    EXPECT_EQ(mainUi.StaticText1->text(), QStringLiteral("0"));
+    EXPECT_EQ(mainUi.Edit1->maxLength(), 4);
+    EXPECT_EQ(mainUi.Edit2->toolTip(), QStringLiteral("新的图片高度"));
+    EXPECT_EQ(mainUi.Panel2->toolTip(), QStringLiteral("1. 色彩交换"));
+    EXPECT_EQ(mainUi.Panel4->toolTip(), QStringLiteral("边框的颜色"));
+    QStringList depths;
+    for (int i = 0; i < mainUi.ComboBox1->count(); ++i) depths << mainUi.ComboBox1->itemText(i);
+    EXPECT_EQ(depths, (QStringList{"默认", "黑白", "16   色", "256  色", "32K  色", "65K  色", "16M  色", "65M  色"}));
+    EXPECT_EQ(mainUi.ComboBox1->currentIndex(), 0);
+    const PictureOptions o = main.CollectPictureOptions();
+    EXPECT_EQ(o.color2, clWhite);
+    EXPECT_EQ(o.color1, clBlack);
+    EXPECT_EQ(o.frameColor, clBlack);
+}
+
+TEST_F(Main1Test, ClosingSavesAndClearsTheFlags) {
+    program.Dispatcher.TrayIcon1DblClick();
+    EXPECT_TRUE(dispatcher.CaptureBusy());
+    mainUi.ScrollBar1->setValue(-40);
+    main.close();
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_FALSE(dispatcher.CaptureBusy());
+    EXPECT_FALSE(dispatcher.OpenRequested());
+    ASSERT_NE(stored("Brightness"), nullptr);
+    EXPECT_EQ(stored("Brightness")->dword, -40);
+}
+
+TEST_F(Main1Test, AWindowBeyondTheDesktopCoversThePrimaryScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    main.move(screen.width() + 10, 0);
+    main.show();
+    QApplication::processEvents();
+    EXPECT_EQ(main.pos(), QPoint(0, 0));
+    main.hide();
+}
+
+}  // namespace
+}  // namespace grabwell
