@@ -2,12 +2,17 @@
 // Small helpers shared by the GIF tests: pictures, loading bytes, collecting warnings.
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "gif/gif_image.h"
 #include "platform/bitmap.h"
+
+namespace grabwell {
+inline void PrintTo(const Rgb& c, std::ostream* os) { *os << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")"; }
+}  // namespace grabwell
 
 namespace grabwell::giftest {
 
