@@ -36,7 +36,8 @@ xcb_atom_t X11Connection::atom(const char* name) const {
 void ringBell(xcb_connection_t* conn) {
     if (!conn) return;
     xcb_bell(conn, 0);
-    xcb_flush(conn);
+    // A round trip: the server has rung it before we go on, even when the connection closes next.
+    takeReply(xcb_get_input_focus_reply, conn, xcb_get_input_focus(conn));
 }
 
 }  // namespace grabwell::x11
