@@ -1,0 +1,1 @@
+grabwell_add_fuzz(gif_reader)
