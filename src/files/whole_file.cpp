@@ -6,12 +6,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "files/picture_errors.h"
 
 namespace grabwell {
 
 namespace {
+constexpr off_t kMaxFileBytes = off_t(1) << 31;
+
 struct FileDescriptor {
     int fd;
     ~FileDescriptor() {
@@ -26,6 +29,8 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) throw DecodeError(std::strerror(errno));
     if (!S_ISREG(st.st_mode)) throw DecodeError("it is not a regular file");
+    // Larger than any picture the loaders accept: refused before anything is allocated.
+    if (st.st_size > kMaxFileBytes) throw DecodeError("the file is too large (" + std::to_string(st.st_size) + " bytes)");
     std::vector<std::uint8_t> bytes(std::size_t(st.st_size));
     std::size_t done = 0;
     std::uint8_t probe[4096];
