@@ -122,17 +122,27 @@ void encodeRow(PixelFormat pf, NearestColorMatcher* matcher, const std::uint8_t*
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, PixelFormat format) {
-    allocate(width, height, format);
-    fill(clWhite);
+    allocate(width, height, format, isIndexed(concreteFormat(format)));
+    if (!isIndexed(storage_)) fill(clWhite);
 }
 
-void Bitmap::allocate(int width, int height, PixelFormat format) {
+Bitmap::Bitmap(int width, int height, PixelFormat format, Uninitialised) {
+    allocate(width, height, format, false);
+    // Padding stays defined so written files and byte comparisons never see stale memory.
+    const std::size_t used = (std::size_t(width_) * std::size_t(bitsPerPixel()) + 7) / 8;
+    if (used < std::size_t(stride_))
+        for (int y = 0; y < height_; ++y) std::memset(row(y) + used, 0, std::size_t(stride_) - used);
+}
+
+void Bitmap::allocate(int width, int height, PixelFormat format, bool zero) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     format_ = format;
     storage_ = concreteFormat(format);
     stride_ = rowStride(width_, storage_);
-    pixels_.assign(std::size_t(stride_) * std::size_t(height_), 0);
+    pixels_.clear();
+    pixels_.resize(std::size_t(stride_) * std::size_t(height_));
+    if (zero) std::fill(pixels_.begin(), pixels_.end(), std::uint8_t(0));
     if (isIndexed(storage_)) {
         if (table_.empty() || (storage_ == PixelFormat::Bits1 && table_.size() > 2) ||
             (storage_ == PixelFormat::Bits4 && table_.size() > 16))

@@ -7,6 +7,7 @@
 // colour-table indices; 15 bits is 0RRRRRGGGGGBBBBB and 16 bits RRRRRGGGGGGBBBBB, little-endian;
 // 24 bits B,G,R; 32 bits B,G,R,X. A Device bitmap stores its pixels in the screen's format.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/color.h"
@@ -17,7 +18,11 @@ namespace grabwell {
 class Bitmap {
 public:
     Bitmap() = default;
+    // A white bitmap (index 0 for the indexed formats).
     Bitmap(int width, int height, PixelFormat format = PixelFormat::Device);
+    // A bitmap whose pixels the caller is about to overwrite completely (a grab, a decoder).
+    struct Uninitialised {};
+    Bitmap(int width, int height, PixelFormat format, Uninitialised);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -78,13 +83,22 @@ public:
     void writeRowBgr24(int y, const std::uint8_t* in);
 
 private:
-    void allocate(int width, int height, PixelFormat format);
+    // Leaves new bytes uninitialised on resize; callers zero or fill them as they need.
+    template <class T>
+    struct DefaultInitAllocator : std::allocator<T> {
+        template <class U> struct rebind { using other = DefaultInitAllocator<U>; };
+        using std::allocator<T>::allocator;
+        template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+        template <class U, class... A> void construct(U* p, A&&... a) { ::new (static_cast<void*>(p)) U(std::forward<A>(a)...); }
+    };
+
+    void allocate(int width, int height, PixelFormat format, bool zero = true);
     void convertInto(Bitmap& target) const;
 
     int width_ = 0, height_ = 0, stride_ = 0;
     PixelFormat format_ = PixelFormat::Device;
     PixelFormat storage_ = PixelFormat::Bits32;
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>> pixels_;
     std::vector<Rgb> table_;
     bool transparent_ = false;
     TColor transparentColor_ = clWhite;
