@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QMouseEvent>
 
 #include "app/app_identity.h"
@@ -23,7 +22,7 @@ TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
     ui_->OKButton->setFocus();
 
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    ShowFailure = [this](const QString& text) { ShowFailureBox(BoxKind::Plain, this, text); };
+    ShowFailure = [this](const QString& text) { ShowBox(BoxKind::Plain, this, text); };
 }
 
 TAboutBox1::~TAboutBox1() = default;

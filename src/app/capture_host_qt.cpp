@@ -120,7 +120,7 @@ void TQtCaptureHost::ShowMessagePopup(const std::string& text, int seconds) {
 }
 
 void TQtCaptureHost::ShowErrorBox(const std::string& text) {
-    ShowFailureBox(BoxKind::Error, p_.Main1->isVisible() ? p_.Main1 : nullptr, qs(text));
+    ShowBox(BoxKind::Error, p_.Main1->isVisible() ? p_.Main1 : nullptr, qs(text));
 }
 
 void TQtCaptureHost::Wait(int milliseconds) {

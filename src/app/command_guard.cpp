@@ -13,26 +13,43 @@ BoxRecorder& recorder() {
     static BoxRecorder r;
     return r;
 }
+QuestionAnswerer& answerer() {
+    static QuestionAnswerer a;
+    return a;
+}
+
+QMessageBox::Icon iconOf(BoxKind kind) {
+    switch (kind) {
+    case BoxKind::Warning: return QMessageBox::Warning;
+    case BoxKind::Information: return QMessageBox::Information;
+    case BoxKind::Plain: return QMessageBox::NoIcon;
+    case BoxKind::ErrorReport:
+    case BoxKind::Error: break;
+    }
+    return QMessageBox::Critical;
+}
 }  // namespace
 
 void SetBoxRecorder(BoxRecorder r) { recorder() = std::move(r); }
+void SetQuestionAnswerer(QuestionAnswerer a) { answerer() = std::move(a); }
 
-void ShowFailureBox(BoxKind kind, QWidget* parent, const QString& text) {
-    if (kind != BoxKind::ErrorReport && kind != BoxKind::Plain) QApplication::beep();
+void ShowBox(BoxKind kind, QWidget* parent, const QString& text) {
+    if (kind == BoxKind::Warning || kind == BoxKind::Error) QApplication::beep();
     if (recorder()) {
         recorder()(kind, text);
         return;
     }
-    const QMessageBox::Icon icon = kind == BoxKind::Warning                               ? QMessageBox::Warning
-                                   : kind == BoxKind::Plain                               ? QMessageBox::NoIcon
-                                                                                          : QMessageBox::Critical;
-    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(iconOf(kind), ApplicationTitle(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-void ShowErrorReport(const QString& text) {
-    ShowFailureBox(BoxKind::ErrorReport, QApplication::activeWindow(), text);
+bool AskYesNo(QWidget* parent, const QString& text) {
+    if (answerer()) return answerer()(text);
+    return QMessageBox::question(parent, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
+
+void ShowErrorReport(const QString& text) { ShowBox(BoxKind::ErrorReport, QApplication::activeWindow(), text); }
 
 void RunGuarded(const std::function<void()>& command) {
     try {

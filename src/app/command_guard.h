@@ -16,13 +16,20 @@ void RunGuarded(const std::function<void()>& command);
 // Shows an error's text in a modal message box.
 void ShowErrorReport(const QString& text);
 
-// A failure of a user command: the warning beep, then a modal box with OK.
-enum class BoxKind { ErrorReport, Warning, Error, Plain };
-void ShowFailureBox(BoxKind kind, QWidget* parent, const QString& text);
+// A modal box with OK. A warning or an error (the failure of a user command) comes after the
+// warning beep.
+enum class BoxKind { ErrorReport, Warning, Error, Information, Plain };
+void ShowBox(BoxKind kind, QWidget* parent, const QString& text);
 
-// Where the boxes go: by default on screen; tests record them instead (nullptr restores).
+// A confirmation box with Yes and No; true for Yes.
+bool AskYesNo(QWidget* parent, const QString& text);
+
+// Where the boxes go: by default on screen; tests record them and answer the questions
+// instead (nullptr restores).
 using BoxRecorder = std::function<void(BoxKind kind, const QString& text)>;
 void SetBoxRecorder(BoxRecorder recorder);
+using QuestionAnswerer = std::function<bool(const QString& text)>;
+void SetQuestionAnswerer(QuestionAnswerer answerer);
 
 // Wraps a handler for a signal connection: connect(a, &QAction::triggered, Guarded([this]{ ... })).
 template <class F>

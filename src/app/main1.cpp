@@ -2,7 +2,6 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 
 #include "app/about_box1.h"
@@ -38,13 +37,8 @@ class TCleanupBoxes : public CleanupHost {
 public:
     TCleanupBoxes(QWidget* parent, TTray1* controller) : parent_(parent), controller_(controller) {}
     void questionBeep() override { QApplication::beep(); }
-    bool confirm(const std::string& text) override {
-        return QMessageBox::question(parent_, ApplicationTitle(), qs(text), QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
-    }
-    void inform(const std::string& text) override {
-        QMessageBox::information(parent_, ApplicationTitle(), qs(text), QMessageBox::Ok);
-    }
+    bool confirm(const std::string& text) override { return AskYesNo(parent_, qs(text)); }
+    void inform(const std::string& text) override { ShowBox(BoxKind::Information, parent_, qs(text)); }
     void closeController() override { controller_->close(); }
 
 private:
@@ -187,7 +181,7 @@ void TMain1::WritePicture(const std::string& name) {
         ui_->Image1->PictureChanged();
     }
     if (!result.ok) {
-        ShowFailureBox(BoxKind::Warning, isVisible() ? this : nullptr, qs(result.message));
+        ShowBox(BoxKind::Warning, isVisible() ? this : nullptr, qs(result.message));
         return;
     }
     QCoreApplication::processEvents();

@@ -309,12 +309,103 @@ TEST_F(Main1Test, ClosingSavesAndClearsTheFlags) {
     EXPECT_EQ(stored("Brightness")->dword, -40);
 }
 
-TEST_F(Main1Test, AWindowBeyondTheDesktopCoversThePrimaryScreen) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    main.move(screen.width() + 10, 0);
+}  // namespace
+}  // namespace grabwell
+
+namespace grabwell {
+namespace {
+
+// Starts the program on a registry that already holds the given values.
+struct StartTest : ::testing::Test {
+    testing::AppParts parts;
+    std::unique_ptr<TGrabwellApp> app;
+    const std::string key = std::string("HKEY_CURRENT_USER\\") + SettingsKey;
+
+    void start(std::initializer_list<std::pair<const char*, RegValue>> values) {
+        // A complete key from a first run, then the values of the test over it.
+        {
+            testing::AppParts first;
+            TGrabwellApp firstRun(first.take());
+            parts.store->createKey(key);
+            for (const auto& [name, value] : first.store->data().findKey(key)->values)
+                parts.store->setValue(key, name, value);
+        }
+        for (const auto& [name, value] : values) parts.store->setValue(key, name, value);
+        app = std::make_unique<TGrabwellApp>(parts.take());
+    }
+    Ui::TMain1& ui() { return *app->Main1()->ui(); }
+};
+
+TEST_F(StartTest, FirstStartWritesEveryValueBeforeAnyWindowShows) {
+    app = std::make_unique<TGrabwellApp>(parts.take());
+    const RegKeyData* written = parts.store->data().findKey(key);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->values.size(), 127u);
+    EXPECT_FALSE(app->Main1()->isVisible());
+    EXPECT_FALSE(app->Tray1()->isVisible());
+}
+
+TEST_F(StartTest, StoredValuesReachTheControls) {
+    start({{"Brightness", RegValue::integer(-30)},
+           {"Rotation", RegValue::integer(45)},
+           {"Emboss", RegValue::integer(1)},
+           {"Color3", RegValue::integer(0x0000FF)},
+           {"Colors", RegValue::integer(3)},
+           {"Sound", RegValue::integer(0)},
+           {"Direct", RegValue::integer(1)},
+           {"CaptureDelay", RegValue::integer(5000)},
+           {"TimerDelay", RegValue::integer(2500)}});
+    EXPECT_EQ(ui().ScrollBar1->value(), -30);
+    EXPECT_EQ(ui().ScrollBar1->toolTip(), QStringLiteral("-30"));
+    EXPECT_EQ(ui().ScrollBar9->value(), 45);
+    EXPECT_TRUE(ui().CheckBox10->isChecked());
+    EXPECT_EQ(app->Main1()->CollectPictureOptions().frameColor, TColor(0x0000FF));
+    EXPECT_EQ(ui().ComboBox1->currentIndex(), 3);
+    EXPECT_FALSE(ui().Sound1->isChecked());
+    EXPECT_TRUE(ui().DirectPrintNoDialog1->isChecked());
+    EXPECT_TRUE(app->Tray1()->ui()->DirectPrintNoDialog1->isChecked()) << "the tray shows the same tick";
+    EXPECT_TRUE(ui().NSeconds6->isChecked());
+    EXPECT_FALSE(ui().NSeconds2->isChecked());
+    EXPECT_TRUE(ui().ADelay3->isChecked()) << "2500 s matches no item: the designed tick stays";
+    EXPECT_EQ(app->Program().Settings.TimerDelay, 2500);
+}
+
+TEST_F(StartTest, HiddenIconShowsTheSmallControllerWindow) {
+    start({{"Tray", RegValue::integer(1)}});
+    EXPECT_TRUE(app->Tray1()->isVisible());
+    EXPECT_FALSE(app->Tray1()->TrayIcon1->Active());
+    EXPECT_FALSE(parts.shell->present);
+    EXPECT_TRUE(app->Tray1()->ui()->HideIcononSystemTray1->isChecked());
+    EXPECT_TRUE(ui().HideIcononSystemTray1->isChecked());
+}
+
+TEST_F(StartTest, AutoSaveOnAtStartRunsTheTimer) {
+    start({{"AutoSave", RegValue::integer(1)}, {"TimerDelay", RegValue::integer(10)}});
+    EXPECT_EQ(ui().ToolButton7->text(), QStringLiteral("ON"));
+    EXPECT_TRUE(app->Main1()->Timer1->isActive());
+    EXPECT_EQ(app->Main1()->Timer1->interval(), 10000);
+}
+
+TEST_F(StartTest, MonitorMenuFollowsTheMonitors) {
+    parts.platform->monitors = {{0, 0, 100, 100}, {100, 0, 300, 150}};
+    start({{"Monitor_0", RegValue::integer(1)}, {"Monitor_2", RegValue::integer(1)}});
+    EXPECT_TRUE(ui().Monitors1->isEnabled());
+    EXPECT_TRUE(ui().Monitor1->isEnabled());
+    EXPECT_TRUE(ui().Monitor2->isEnabled());
+    EXPECT_FALSE(ui().Monitor3->isEnabled());
+    EXPECT_TRUE(ui().Monitor2->isChecked());
+    EXPECT_FALSE(ui().Monitor0->isChecked());
+    EXPECT_EQ(app->Tray1()->CaptureBounds, (TCaptureRect{100, 0, 300, 150}));
+}
+
+TEST_F(StartTest, AStoredWindowBeyondTheDesktopCoversThePrimaryScreenWhenShown) {
+    start({{"PosX", RegValue::integer(5000)}});
+    TMain1& main = *app->Main1();
+    EXPECT_EQ(main.x(), 5000);
     main.show();
-    QApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(main.pos(), QPoint(0, 0));
+    EXPECT_EQ(main.size(), screen.size());
     main.hide();
 }
 

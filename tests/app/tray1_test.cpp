@@ -7,6 +7,8 @@
 #include <QToolButton>
 
 #include "app/app_fixture.h"
+#include "app/command_guard.h"
+#include "config/settings_store.h"
 
 namespace grabwell {
 namespace {
@@ -186,6 +188,39 @@ TEST_F(Tray1Test, EndingTheProgramRemovesTheIcon) {
     app.reset();
     EXPECT_FALSE(shell->present);
     EXPECT_EQ(shell->calls.last(), QStringLiteral("delete"));
+}
+
+}  // namespace
+}  // namespace grabwell
+
+namespace grabwell {
+namespace {
+
+using CleanupTest = testing::AppFixture;
+
+TEST_F(CleanupTest, NoChangesNothingYesDeletesTheKeyAndEndsWithoutSaving) {
+    QStringList questions, boxes;
+    bool answer = false;
+    SetQuestionAnswerer([&](const QString& t) { questions << t; return answer; });
+    SetBoxRecorder([&](BoxKind k, const QString& t) {
+        EXPECT_EQ(k, BoxKind::Information);
+        boxes << t;
+    });
+    QSignalSpy closed(&tray, &TTray1::Closed);
+    const std::string key = std::string("HKEY_CURRENT_USER\\") + SettingsKey;
+    trayUi.CleanupRegistryandresetconfiguartion1->trigger();
+    EXPECT_EQ(questions, QStringList{QString::fromUtf8(CleanupQuestionText)});
+    EXPECT_TRUE(store->keyExists(key));
+    EXPECT_EQ(closed.count(), 0);
+
+    answer = true;
+    mainUi.CleanupRegistryfromoldVersions1->trigger();
+    EXPECT_FALSE(store->keyExists(key));
+    EXPECT_EQ(boxes, QStringList{QString::fromUtf8(CleanupDoneText)});
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(store->keyExists(key)) << "closing the controller does not save";
+    SetQuestionAnswerer(nullptr);
+    SetBoxRecorder(nullptr);
 }
 
 }  // namespace
