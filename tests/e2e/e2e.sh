@@ -1,0 +1,258 @@
+#!/usr/bin/env bash
+# End-to-end tests of the resident program on the project's test desktop (Xvfb, openbox without
+# key bindings, trayer as the notification area). Each case starts its own desktop.
+#
+#   tests/e2e/e2e.sh GRABWELL OUTDIR CASE
+#
+# OUTDIR receives the case's screenshots and logs (not part of the repository).
+set -uo pipefail
+
+GRABWELL=$(realpath "$1")
+OUT=$2
+CASE=$3
+HERE=$(cd "$(dirname "$0")" && pwd)
+TOP=$(cd "$HERE/../.." && pwd)
+CHECK=$HERE/x11check.py
+
+if [[ -z "${E2E_INSIDE:-}" ]]; then
+  opts=(--no-cups)
+  [[ $CASE == two_monitors ]] && opts+=(--geometry 3840x1080x24 --monitors 2)
+  E2E_INSIDE=1 exec "$TOP/scripts/test-desktop" run "${opts[@]}" -- "$0" "$@"
+fi
+
+mkdir -p "$OUT/$CASE"
+OUT=$OUT/$CASE
+HOME=$(mktemp -d "${TMPDIR:-/tmp}/grabwell-e2e.XXXXXX")
+export HOME XDG_CONFIG_HOME=$HOME/.config TMPDIR=$HOME
+REG=$XDG_CONFIG_HOME/grabwell/registry.reg
+PICTURES=$HOME/pictures
+mkdir -p "$PICTURES"
+GW_PID=
+trap 'stop_grabwell; rm -rf "$HOME"' EXIT
+
+fail() { echo "FAIL ($CASE): $*" >&2; screenshot failure; exit 1; }
+log() { echo "e2e $CASE: $*" >&2; }
+
+wait_for() { # wait_for SECONDS WHAT COMMAND… : poll until COMMAND succeeds
+  local t=$1 what=$2; shift 2
+  local end=$((SECONDS + t))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS >= end)) && fail "timeout waiting for $what"
+    sleep 0.05
+  done
+}
+
+screenshot() { import -window root "$OUT/$1.png" 2>/dev/null || true; }
+
+start_grabwell() {
+  "$GRABWELL" >>"$OUT/grabwell.log" 2>&1 &
+  GW_PID=$!
+  wait_for 10 "the settings file" test -s "$REG"
+}
+
+stop_grabwell() {
+  [[ -n "$GW_PID" ]] || return 0
+  kill "$GW_PID" 2>/dev/null
+  wait "$GW_PID" 2>/dev/null
+  GW_PID=
+}
+
+# The icon's windows in the notification area (the embedded windows of our class).
+tray_icons() { xwininfo -root -tree | grep -c '"grabwell": ("grabwell" "grabwell")'; }
+has_icon() { [[ $(tray_icons) -ge 1 ]]; }
+icon_centre() {
+  local id
+  id=$(xwininfo -root -tree | grep '"grabwell": ("grabwell" "grabwell")' | head -1 | awk '{print $1}')
+  xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x+int(w/2), y+int(h/2)}'
+}
+
+# Viewable top-level windows whose name matches the pattern, one id a line.
+visible_windows() {
+  local id
+  for id in $(xwininfo -root -tree | grep -E "\"$1\"" | awk '{print $1}'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
+  done
+}
+workbench() { visible_windows 'Grabwell   \( v5\.10 完整汉化版 \)' | head -1; }
+workbench_shown() { [[ -n $(workbench) ]]; }
+workbench_hidden() { [[ -z $(workbench) ]]; }
+
+# The colour RRGGBB of one pixel of the screen.
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1 | tr -d '#'; }
+
+# A pixel well inside the workbench's picture view.
+picture_pixel() {
+  local id=$1
+  read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+  pixel $((x + 60)) $((y + 150))
+}
+
+# Sets a value of the settings file: dword NAME NUMBER, or text NAME TEXT.
+set_dword() { sed -i "s|^\"$1\"=dword:.*|\"$1\"=dword:$(printf '%08x' "$2")|" "$REG"; grep -q "^\"$1\"=dword:$(printf '%08x' "$2")" "$REG" || fail "cannot set $1"; }
+set_text() { sed -i "s|^\"$1\"=\".*\"|\"$1\"=\"$2\"|" "$REG"; }
+
+# A first run writes the complete settings file; the case then changes values in it.
+prepare_settings() {
+  start_grabwell
+  wait_for 10 "the icon" has_icon
+  stop_grabwell
+  set_text AutoFolder "$PICTURES"
+}
+
+gif_info() { /usr/bin/python3 "$CHECK" gif "$@"; }
+files_in() { (cd "$1" && ls | sort | tr '\n' ' '); }
+root_size() { xwininfo -root | awk '/Width/{w=$2} /Height/{h=$2} END{print w, h}'; }
+
+right_click_icon() {
+  read -r ix iy < <(icon_centre)
+  xdotool mousemove "$ix" "$iy" click 3
+  wait_for 5 "the tray menu" sh -c "xwininfo -root -tree | grep -q 'QMenu\\|\"grabwell\": (\"grabwell\" \"grabwell\")  [0-9]*x[0-9]*+' "
+  sleep 0.3
+}
+
+case_first_start() {
+  start_grabwell
+  wait_for 10 "the icon" has_icon
+  [[ $(grep -c '^"' "$REG") -eq 127 ]] || fail "settings file holds $(grep -c '^"' "$REG") values, not 127"
+  [[ -z $(visible_windows 'Grabwell') ]] || fail "a window is visible after start"
+  local started=$SECONDS
+  timeout 10 "$GRABWELL" >>"$OUT/second.log" 2>&1
+  local rc=$?
+  ((rc == 0)) || fail "second start ended with $rc"
+  ((SECONDS - started <= 3)) || fail "second start took $((SECONDS - started)) s"
+  [[ $(tray_icons) -eq 1 ]] || fail "$(tray_icons) icons in the notification area"
+  kill -0 "$GW_PID" || fail "the first instance ended"
+}
+
+case_print_screen() {
+  xsetroot -solid '#336699'
+  start_grabwell
+  wait_for 10 "the icon" has_icon
+  xdotool key Print
+  wait_for 10 "the workbench" workbench_shown
+  sleep 0.5
+  screenshot workbench
+  local id
+  id=$(workbench)
+  [[ $(picture_pixel "$id") == 336699 ]] || fail "picture shows $(picture_pixel "$id"), not the desktop 336699"
+  xsetroot -solid '#993311'
+  xdotool key Print
+  sleep 1
+  [[ $(picture_pixel "$id") == 336699 ]] || fail "a second Print Screen while open changed the picture"
+  xdotool windowactivate --sync "$id" key Escape
+  wait_for 10 "the workbench to close" workbench_hidden
+  xdotool key Print
+  wait_for 10 "the workbench again" workbench_shown
+  sleep 0.5
+  [[ $(picture_pixel "$(workbench)") == 993311 ]] || fail "the new capture shows $(picture_pixel "$(workbench)")"
+}
+
+case_save_numbered() {
+  xsetroot -solid '#336699'
+  prepare_settings
+  set_dword HotKey1 123  # F12 for action 102
+  start_grabwell
+  wait_for 10 "the icon" has_icon
+  xdotool key F12
+  wait_for 10 "MyPicture1.gif" test -s "$PICTURES/MyPicture1.gif"
+  xdotool key F12
+  wait_for 10 "MyPicture2.gif" test -s "$PICTURES/MyPicture2.gif"
+  rm "$PICTURES/MyPicture1.gif"
+  xdotool key F12
+  wait_for 10 "MyPicture1.gif again" test -s "$PICTURES/MyPicture1.gif"
+  xdotool key F12
+  wait_for 10 "MyPicture3.gif" test -s "$PICTURES/MyPicture3.gif"
+  [[ $(files_in "$PICTURES") == "MyPicture1.gif MyPicture2.gif MyPicture3.gif " ]] ||
+    fail "files: $(files_in "$PICTURES")"
+  read -r w h <<<"$(root_size)"
+  [[ $(gif_info "$PICTURES/MyPicture3.gif" 100 100) == "$w $h 336699" ]] ||
+    fail "picture: $(gif_info "$PICTURES/MyPicture3.gif" 100 100)"
+  workbench_hidden || fail "the workbench opened"
+}
+
+case_client_area() {
+  prepare_settings
+  set_dword Client 1
+  set_dword HotKey3 0           # Alt+Print for action 105 (window, saved) instead of 104
+  set_dword HotKey4 44
+  set_dword Modifier4 1
+  start_grabwell
+  wait_for 10 "the icon" has_icon
+  xmessage -geometry 320x180+200+150 -title knownwindow "A known window" &
+  local msg=$!
+  wait_for 10 "the known window" sh -c "xdotool search --onlyvisible --name knownwindow"
+  local id
+  id=$(xdotool search --onlyvisible --name knownwindow | head -1)
+  xdotool windowactivate --sync "$id"
+  sleep 0.3
+  read -r cw ch < <(xwininfo -id "$id" | awk '/Width/{w=$2} /Height/{h=$2} END{print w, h}')
+  xdotool key alt+Print
+  wait_for 10 "MyPicture1.gif" test -s "$PICTURES/MyPicture1.gif"
+  kill "$msg"
+  read -r w h _ <<<"$(gif_info "$PICTURES/MyPicture1.gif" 0 0)"
+  [[ "$w $h" == "$cw $ch" ]] || fail "picture is $w x $h, the client area $cw x $ch"
+}
+
+case_two_monitors() {
+  /usr/bin/python3 "$CHECK" halves 3840 1080 AA0000 0000BB "$HOME/halves.png"
+  display -window root "$HOME/halves.png"
+  prepare_settings
+  set_dword HotKey1 123
+  set_dword Monitor_0 0
+  set_dword Monitor_2 1
+  start_grabwell
+  wait_for 10 "the icon" has_icon
+  xdotool key F12
+  wait_for 10 "MyPicture1.gif" test -s "$PICTURES/MyPicture1.gif"
+  [[ $(gif_info "$PICTURES/MyPicture1.gif" 10 10) == "1920 1080 0000BB" ]] ||
+    fail "picture: $(gif_info "$PICTURES/MyPicture1.gif" 10 10)"
+}
+
+case_suspend() {
+  start_grabwell
+  wait_for 10 "the icon" has_icon
+  /usr/bin/python3 "$CHECK" can-grab Print && fail "another client could grab Print while we hold it"
+  right_click_icon
+  screenshot tray-menu
+  xdotool key s
+  wait_for 5 "Print to be free" /usr/bin/python3 "$CHECK" can-grab Print
+  /usr/bin/python3 "$CHECK" can-grab Print alt || fail "Alt+Print still held while suspended"
+  xdotool key Print
+  sleep 1
+  workbench_hidden || fail "a hotkey worked while suspended"
+  right_click_icon
+  xdotool key s
+  wait_for 5 "Print to be held again" sh -c "! /usr/bin/python3 '$CHECK' can-grab Print"
+  xdotool key Print
+  wait_for 10 "the workbench" workbench_shown
+}
+
+case_exit() {
+  start_grabwell
+  wait_for 10 "the icon" has_icon
+  rm "$REG"
+  right_click_icon
+  xdotool key e
+  local end=$((SECONDS + 10))
+  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after exit"; sleep 0.05; done
+  wait "$GW_PID"
+  local rc=$?
+  GW_PID=
+  ((rc == 0)) || fail "ended with $rc"
+  [[ $(grep -c '^"' "$REG" 2>/dev/null) -eq 127 ]] || fail "exit did not write the settings"
+  [[ $(tray_icons) -eq 0 ]] || fail "the icon is still there"
+}
+
+case_hidden_icon() {
+  prepare_settings
+  set_dword Tray 1
+  start_grabwell
+  wait_for 10 "the small controller window" sh -c "xwininfo -root -tree | grep -q '\"Grabwell\": (\"grabwell\" \"grabwell\")  107x43'"
+  [[ -n $(visible_windows 'Grabwell') ]] || fail "the controller window is not visible"
+  sleep 0.5
+  [[ $(tray_icons) -eq 0 ]] || fail "the icon is in the notification area"
+  screenshot controller
+}
+
+"case_$CASE" || exit 1
+log passed
