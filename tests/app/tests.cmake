@@ -15,5 +15,4 @@ if(TARGET grabwell_gui)
     app/capture_test.cpp
     app/qt_app_environment.cpp
     LIBS grabwell_gui Qt6::Test)
-  set_target_properties(test_app PROPERTIES AUTOMOC ON)
 endif()
