@@ -1,6 +1,7 @@
 #include "gif/gif_lzw_encoder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <memory>
 
@@ -12,13 +13,12 @@ namespace {
 constexpr unsigned kMaxCode = 4095;
 constexpr unsigned kMaxBits = 12;
 
-// Packs codes least significant bit first into a buffer sized for the worst case.
+// Packs codes least significant bit first into a buffer sized for the worst case (left
+// uninitialised: only the bytes written are read).
 class TBitPacker {
 public:
-    TBitPacker(std::vector<std::uint8_t>& out, std::size_t maxCodes) : out_(out) {
-        out_.resize(maxCodes * 12 / 8 + 16);
-        at_ = out_.data();
-    }
+    explicit TBitPacker(std::size_t maxCodes)
+        : buffer_(std::make_unique_for_overwrite<std::uint8_t[]>(maxCodes * 12 / 8 + 16)), at_(buffer_.get()) {}
     void Put(unsigned code, unsigned width) {
         acc_ |= std::uint64_t(code) << bits_;
         bits_ += width;
@@ -34,28 +34,40 @@ public:
             *at_++ = std::uint8_t(acc_);
             acc_ >>= 8;
         }
-        out_.resize(std::size_t(at_ - out_.data()));
     }
+    const std::uint8_t* Data() const { return buffer_.get(); }
+    std::size_t Size() const { return std::size_t(at_ - buffer_.get()); }
 
 private:
-    std::vector<std::uint8_t>& out_;
+    std::unique_ptr<std::uint8_t[]> buffer_;
     std::uint8_t* at_;
     std::uint64_t acc_ = 0;
     unsigned bits_ = 0;
 };
 }  // namespace
 
-void TGIFWriter::WriteSubBlocks(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& data) {
-    out.reserve(out.size() + data.size() + data.size() / 255 + 2);
-    for (std::size_t at = 0; at < data.size(); at += 255) {
-        const std::size_t n = std::min<std::size_t>(255, data.size() - at);
-        out.push_back(std::uint8_t(n));
-        out.insert(out.end(), data.begin() + std::ptrdiff_t(at), data.begin() + std::ptrdiff_t(at + n));
+void TGIFWriter::WriteSubBlocks(std::vector<std::uint8_t>& out, const std::uint8_t* data, std::size_t size) {
+    std::size_t at = out.size();
+    out.resize(at + size + (size + 254) / 255 + 1);
+    std::uint8_t* dst = out.data() + at;
+    for (std::size_t done = 0; done < size; done += 255) {
+        const std::size_t n = std::min<std::size_t>(255, size - done);
+        *dst++ = std::uint8_t(n);
+        std::memcpy(dst, data + done, n);
+        dst += n;
     }
-    out.push_back(0);
+    *dst = 0;
+}
+
+THashTable::THashTable() {
+    std::fill(std::begin(single_), std::end(single_), std::uint16_t(0));
+    singleUsed_.reserve(4096);
+    Clear();
 }
 
 void THashTable::Clear() {
+    for (const auto key : singleUsed_) single_[key] = 0;
+    singleUsed_.clear();
     std::fill(std::begin(slots_), std::end(slots_), kEmpty);
     std::fill(std::begin(lastChild_), std::end(lastChild_), 0u);
 }
@@ -68,9 +80,8 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
     const unsigned firstFree = clear + 2;
 
     // At most one code per pixel, a clear code per 3837 codes, the first clear and the end code.
-    std::vector<std::uint8_t> data;
-    TBitPacker packer(data, count + count / 1024 + 8);
-    auto tablePtr = std::make_unique<THashTable>();
+    TBitPacker packer(count + count / 1024 + 8);
+    const auto tablePtr = std::make_unique<THashTable>();
     THashTable& table = *tablePtr;
     unsigned width = unsigned(minCodeSize) + 1;
     unsigned nextCode = firstFree;
@@ -82,13 +93,12 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
         if (nextCode > (1u << width) - 1 && width < kMaxBits) ++width;
     };
 
+    if (count > 0 && *std::max_element(pixels, pixels + count) >= limit) throw GIFException("Color not in color table");
     put(clear);
     if (count > 0) {
-        if (pixels[0] >= limit) throw GIFException("Color not in color table");
         unsigned prefix = pixels[0];
         for (std::size_t i = 1; i < count; ++i) {
             const unsigned pixel = pixels[i];
-            if (pixel >= limit) throw GIFException("Color not in color table");
             // A full table enters nothing: the clear code below starts it afresh.
             const unsigned found = table.FindOrInsert(prefix, pixel, nextCode < kMaxCode ? nextCode : 0);
             if (found != 0) {
@@ -111,7 +121,7 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
     }
     put(endOfInformation);
     packer.Finish();
-    TGIFWriter::WriteSubBlocks(out, data);
+    TGIFWriter::WriteSubBlocks(out, packer.Data(), packer.Size());
 }
 
 }  // namespace grabwell

@@ -1,6 +1,7 @@
 #pragma once
 // Image data encoders: variable-length-code LZW, cut into data sub-blocks.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace grabwell {
@@ -8,25 +9,34 @@ namespace grabwell {
 // Cuts the encoder's bytes into data sub-blocks of at most 255 bytes and adds the terminator.
 class TGIFWriter {
 public:
-    static void WriteSubBlocks(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& data);
+    static void WriteSubBlocks(std::vector<std::uint8_t>& out, const std::uint8_t* data, std::size_t size);
 };
 
 // The encoder's string table: the code of (prefix code, pixel), if entered. Any exact dictionary
-// gives the same codes; this one is an open-addressed hash of 16384 slots (at most 4094 entries,
-// so it stays a quarter full and small enough to live in the cache), each slot holding
-// key × 4096 + code, all ones when empty. In front of it each prefix remembers the last string it
-// was extended to, which answers most steps inside runs of one colour without hashing.
-class THashTable {
+// gives the same codes. Here strings of one pixel find their extensions in a direct table of
+// 256 × 256 codes; longer ones in an open-addressed hash of 16384 slots (at most 4094 entries, a
+// quarter full), each slot holding key × 4096 + code, all ones when empty, with each prefix's
+// last extension remembered in front of it: that answers most steps inside runs of one colour.
+class THashTable {  // large: make it on the heap
 public:
     static constexpr unsigned kSlots = 16384;
-    THashTable() { Clear(); }
+    THashTable();
     // The code of (prefix, pixel); when it is not entered, enters it as `newCode` (unless
     // `newCode` is 0) and answers 0.
     unsigned FindOrInsert(unsigned prefix, unsigned pixel, unsigned newCode) {
+        if (prefix < 256) {
+            const unsigned key = (prefix << 8) | pixel;
+            const unsigned code = single_[key];
+            if (code == 0 && newCode != 0) {
+                single_[key] = std::uint16_t(newCode);
+                singleUsed_.push_back(std::uint16_t(key));
+            }
+            return code;
+        }
         const std::uint32_t last = lastChild_[prefix];
         if ((last >> 12) == pixel && last != 0) return last & 0xFFF;
         const std::uint32_t key = (prefix << 8) | pixel;
-        unsigned slot = Hash(key);
+        unsigned slot = (key * 2654435761u) >> (32 - 14);
         for (;; slot = (slot + 1) & (kSlots - 1)) {
             const std::uint32_t entry = slots_[slot];
             if (entry == kEmpty) break;
@@ -45,7 +55,8 @@ public:
 
 private:
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
-    static unsigned Hash(std::uint32_t key) { return (key * 2654435761u) >> (32 - 14); }
+    std::uint16_t single_[256 * 256];      // 0 = none (no code below 6 is ever entered)
+    std::vector<std::uint16_t> singleUsed_;  // the filled slots, emptied by Clear
     std::uint32_t slots_[kSlots];
     std::uint32_t lastChild_[4096];  // pixel × 4096 + code of the last extension; 0 = none
 };

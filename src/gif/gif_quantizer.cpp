@@ -8,7 +8,8 @@ namespace {
 // The depth whose nodes the cell cache holds: the top 5 bits of each component select it.
 constexpr int kCellDepth = 5;
 constexpr std::uint32_t kNoColour = 1u << 24;
-constexpr std::uint32_t kNodeBits = 16, kNodeMask = (1u << kNodeBits) - 1, kEpochLimit = 1u << 16;
+// A cell entry: epoch (16 bits), a flag for "the node is a leaf" (1 bit), the node (15 bits).
+constexpr std::uint32_t kNodeBits = 16, kLeafFlag = 1u << 15, kNodeMask = kLeafFlag - 1, kEpochLimit = 1u << 16;
 
 inline int cellOf(int r, int g, int b) { return ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3); }
 }  // namespace
@@ -112,14 +113,12 @@ void TColorQuantizer::AddColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 void TColorQuantizer::AddBitmap24(const Bitmap& bitmap) {
     // Exactly AddColor for every pixel in row order. Two shortcuts keep it cheap: a run of one
     // colour goes to the same leaf while the tree keeps its shape (only new leaves change it), and
-    // the cell cache starts each walk at the cell's node while no reduction has happened since.
+    // the cell cache starts each walk at the cell's node (or is the leaf) while no reduction has
+    // happened since: an inner node that became a leaf by reduction started a new epoch too.
     std::uint32_t lastColour = kNoColour;
     std::int32_t lastLeaf = -1;
     std::uint64_t run = 0;
     int lr = 0, lg = 0, lb = 0;
-    // The last cell whose colours all end in one leaf (a leaf at the cell depth or above), and that leaf.
-    int lastCell = -1;
-    std::int32_t lastCellLeaf = -1;
     const int width = bitmap.width();
     for (int y = 0; y < bitmap.height(); ++y) {
         const std::uint8_t* p = bitmap.row(y);
@@ -132,32 +131,22 @@ void TColorQuantizer::AddBitmap24(const Bitmap& bitmap) {
             }
             if (run) Add(lastLeaf, lr, lg, lb, run);
             run = 0;
-            const int cellIndex = cellOf(r, g, b);
+            std::uint32_t& cell = cells_[std::size_t(cellOf(r, g, b))];
             std::int32_t leaf;
-            if (cellIndex == lastCell) {
-                leaf = lastCellLeaf;
+            if ((cell >> kNodeBits) == epoch_) {
+                const std::int32_t start = std::int32_t(cell & kNodeMask);
+                leaf = (cell & kLeafFlag) ? start : Descend(start, r, g, b, nullptr);
             } else {
-                std::uint32_t& cell = cells_[std::size_t(cellIndex)];
-                if ((cell >> kNodeBits) == epoch_) {
-                    const std::int32_t start = std::int32_t(cell & kNodeMask);
-                    leaf = nodes_[std::size_t(start)].Leaf ? start : Descend(start, r, g, b, nullptr);
-                } else {
-                    std::int32_t cellNode = -1;
-                    leaf = Descend(root_, r, g, b, &cellNode);
-                    if (std::uint32_t(cellNode) <= kNodeMask) cell = (epoch_ << kNodeBits) | std::uint32_t(cellNode);
-                }
-                if (nodes_[std::size_t(leaf)].Level <= kCellDepth) {
-                    lastCell = cellIndex;
-                    lastCellLeaf = leaf;
-                } else {
-                    lastCell = -1;
-                }
+                std::int32_t cellNode = -1;
+                leaf = Descend(root_, r, g, b, &cellNode);
+                if (std::uint32_t(cellNode) <= kNodeMask)
+                    cell = (epoch_ << kNodeBits) | (nodes_[std::size_t(cellNode)].Leaf ? kLeafFlag : 0) |
+                           std::uint32_t(cellNode);
             }
             Add(leaf, r, g, b, 1);
             if (leafCount_ > maxColors_) {
                 while (leafCount_ > maxColors_) ReduceTree();
                 lastColour = kNoColour;  // the leaf may be gone
-                lastCell = -1;
                 continue;
             }
             lastColour = colour;

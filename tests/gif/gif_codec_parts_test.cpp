@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 Bytes subBlocks(const Bytes& data, int m) {
     Bytes out = {std::uint8_t(m)};
-    TGIFWriter::WriteSubBlocks(out, data);
+    TGIFWriter::WriteSubBlocks(out, data.data(), data.size());
     return out;
 }
 
