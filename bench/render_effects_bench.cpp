@@ -4,6 +4,7 @@
 // double-precision bilinear rotation and a fixed-point bilinear resize.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -334,7 +335,11 @@ void Buf_StretchTo32Half(benchmark::State& state) {
     setLabel(state, src);
 }
 
-#define SIZES ->Arg(3840)->Arg(1920)->Unit(benchmark::kMillisecond)->UseRealTime()
+// On a shared machine the fastest of several repetitions is the steadiest figure: run with
+// --benchmark_repetitions=N to get it as the "_min" row.
+double fastest(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+
+#define SIZES ->Arg(3840)->Arg(1920)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest)
 BENCHMARK(Floor_TablePass) SIZES;
 BENCHMARK(Floor_Memcpy) SIZES;
 BENCHMARK(Floor_Emboss) SIZES;
