@@ -16,8 +16,9 @@ namespace grabwell {
 
 namespace {
 constexpr std::uint8_t kExtension = 0x21, kImage = 0x2C, kTrailer = 0x3B;
-// What a frame costs beyond its pixels (objects, tables), so that endless tiny frames hit the limit too.
-constexpr std::uint64_t kFrameOverhead = 1024;
+// What a frame and an extension cost beyond their pixels and data (objects, tables), so that
+// endless tiny frames or extensions hit the memory limit too.
+constexpr std::uint64_t kFrameOverhead = 1024, kExtensionOverhead = 64;
 
 bool isGifSignature(const std::uint8_t* s) {
     return std::toupper(s[0]) == 'G' && std::toupper(s[1]) == 'I' && std::toupper(s[2]) == 'F';
@@ -115,8 +116,17 @@ private:
         while (in_.PeekByte(b) && b == 0) in_.Skip(1);
     }
 
+    // Counts memory against the limit; false (with a warning) when it is used up.
+    bool Charge(std::uint64_t bytes) {
+        used_ += bytes;
+        if (used_ <= image_.ReadLimits().MaxTotalBytes) return true;
+        image_.Warning("GIF image data beyond the memory limit; remaining frames skipped");
+        return false;
+    }
+
     // False when the frame would go beyond the memory limit for all frames.
     bool ReadFrame() {
+        if (!Charge(kFrameOverhead)) return false;
         auto frame = std::make_unique<TGIFSubImage>(&image_);
         std::uint8_t b;
         while (in_.PeekByte(b) && b != kImage && b != kTrailer) {
@@ -125,10 +135,11 @@ private:
                 break;
             }
             auto extension = makeExtension(in_, &image_);
+            const std::uint64_t before = in_.Consumed();
             extension->LoadFromReader(in_);
             frame->AddExtension(std::move(extension));
+            if (!Charge(kExtensionOverhead + (in_.Consumed() - before))) return false;
         }
-        used_ += kFrameOverhead;
         if (!in_.PeekByte(b) || b == kTrailer || b == 0) {
             image_.Images().push_back(std::move(frame));  // extensions only
             return true;
@@ -155,11 +166,7 @@ private:
             throw GIFException("GIF image too large (" + std::to_string(descriptor.Width) + " x " +
                                std::to_string(descriptor.Height) + " pixels)");
         const std::uint64_t extra = frame->Interlaced() ? pixels : 0;  // the de-interlacing copy
-        if (used_ + pixels + extra > limits.MaxTotalBytes && !image_.Images().empty()) {
-            image_.Warning("GIF image data beyond the memory limit; remaining frames skipped");
-            return false;
-        }
-        used_ += pixels;
+        if (!Charge(pixels + extra)) return false;
 
         // Pixels the data does not reach show the transparent index, else 0.
         frame->Data.resize(std::size_t(pixels));

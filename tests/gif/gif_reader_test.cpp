@@ -254,6 +254,14 @@ TEST(GifReader, TotalLimitKeepsTheFirstFramesAndWarns) {
     TGIFImage small;
     small.SetReadLimits({.MaxFramePixels = 7, .MaxTotalBytes = 1 << 20});
     EXPECT_EQ(gifError([&] { load(small, b); }), "GIF image too large (4 x 2 pixels)");
+
+    // Extensions count too: endless tiny ones stop at the limit instead of filling memory.
+    Bytes comments = gifHeader(4, 2, kFour);
+    for (int i = 0; i < 1000; ++i) comments.insert(comments.end(), {0x21, 0xFE, 1, 'c', 0});
+    TGIFImage many;
+    many.SetReadLimits({.MaxFramePixels = 8, .MaxTotalBytes = 4096});
+    EXPECT_EQ(load(many, comments), (std::vector<std::string>{"GIF image data beyond the memory limit; remaining frames skipped"}));
+    EXPECT_TRUE(many.Empty());
 }
 
 TEST(GifReader, ScreensOfEightBitsOrFewerDitherIntoTheCube) {
