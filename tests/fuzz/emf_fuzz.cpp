@@ -9,6 +9,11 @@
 #include "files/picture_errors.h"
 #include "files/qt_metafile_player.h"
 
+// The font libraries keep caches for the whole run; they are not our leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libfreetype\nleak:libQt6Gui\nleak:libQt6Core\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace grabwell;
     static const bool ready = (SetMaxPicturePixels(1 << 22), InstallQtMetafilePlayer(), true);
