@@ -11,8 +11,9 @@
 //   gif.LoadFromFile(path);        // GIFException on bad files
 //   Bitmap picture = gif.GetBitmap();   // empty when the file has no frames
 //
-// Errors are GIFException (fixed English messages) and GIFOutOfMemory; warnings about damaged
-// but readable files go to the warning listener, which is silent unless one is set.
+// Errors are GIFException (fixed English messages) and GIFOutOfMemory; a file that cannot be
+// opened, created or written gives std::runtime_error naming it. Warnings about damaged but
+// readable files go to the warning listener, which is silent unless one is set.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -28,7 +29,9 @@ namespace grabwell {
 using TGIFWarningEvent = std::function<void(const std::string& message)>;
 
 // What a load may hold in memory. A frame is width × height bytes, so a single frame of a file
-// could claim up to 4 GiB; these bounds turn such files into a clear error instead.
+// could claim up to 4 GiB: a frame (or a logical screen to draw on) beyond MaxFramePixels is the
+// error "GIF image too large (W x H pixels)". Frames, extensions and their data together beyond
+// MaxTotalBytes end the load with a warning, keeping the frames read so far.
 struct TGIFReadLimits {
     std::uint64_t MaxFramePixels = std::uint64_t(1) << 27;  // 128 Mi pixels: 11585 × 11585, 4 × 8K screens
     std::uint64_t MaxTotalBytes = std::uint64_t(1) << 30;   // all frames of an animation together

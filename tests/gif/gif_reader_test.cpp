@@ -255,6 +255,14 @@ TEST(GifReader, TotalLimitKeepsTheFirstFramesAndWarns) {
     small.SetReadLimits({.MaxFramePixels = 7, .MaxTotalBytes = 1 << 20});
     EXPECT_EQ(gifError([&] { load(small, b); }), "GIF image too large (4 x 2 pixels)");
 
+    // A huge logical screen for a small frame fails when the bitmap is made.
+    Bytes wideScreen = gifHeader(65535, 65535, kFour);
+    putDescriptor(wideScreen, 0, 0, 1, 1);
+    putLiteralData(wideScreen, {1});
+    TGIFImage screen;
+    load(screen, wideScreen);
+    EXPECT_EQ(gifError([&] { screen.GetBitmap(); }), "GIF image too large (65535 x 65535 pixels)");
+
     // Extensions count too: endless tiny ones stop at the limit instead of filling memory.
     Bytes comments = gifHeader(4, 2, kFour);
     for (int i = 0; i < 1000; ++i) comments.insert(comments.end(), {0x21, 0xFE, 1, 'c', 0});
