@@ -1,8 +1,18 @@
 #include "files/bmp_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #include "files/byte_io.h"
 #include "files/dib.h"
 #include "files/picture_errors.h"
+#include "files/whole_file.h"
 
 namespace grabwell {
 
@@ -17,6 +27,74 @@ Bitmap DecodeBmp(std::span<const std::uint8_t> file) {
     std::size_t start = offBits;
     if (start < 14 + header.size || start > file.size()) start = 14 + header.size;
     return DecodeDibPixels(header, file.subspan(start));
+}
+
+namespace {
+
+constexpr std::size_t kHeadBytes = 4096;       // file header, bitmap header, masks and colour table fit
+constexpr std::size_t kRowsPerRead = 1024;     // the kernel's limit of pieces per call
+
+struct OpenFile {
+    int fd;
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Reads exactly the pieces from offset on; false when the file ends first.
+bool readPieces(int fd, std::vector<iovec>& pieces, off_t offset) {
+    std::size_t first = 0;
+    while (first < pieces.size()) {
+        const int count = int(std::min(pieces.size() - first, kRowsPerRead));
+        const ssize_t n = ::preadv(fd, &pieces[first], count, offset);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw DecodeError(std::strerror(errno));
+        }
+        if (n == 0) return false;
+        offset += n;
+        for (std::size_t left = std::size_t(n); left > 0 && first < pieces.size();) {
+            const std::size_t step = std::min(left, pieces[first].iov_len);
+            pieces[first].iov_base = static_cast<std::uint8_t*>(pieces[first].iov_base) + step;
+            pieces[first].iov_len -= step;
+            left -= step;
+            if (pieces[first].iov_len == 0) ++first;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Bitmap ReadBmpFile(const std::string& path) {
+    OpenFile file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0) throw DecodeError(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) throw DecodeError(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) throw DecodeError("it is not a regular file");
+    std::vector<std::uint8_t> head(std::min<std::size_t>(kHeadBytes, std::size_t(st.st_size)));
+    std::vector<iovec> headPiece{{head.data(), head.size()}};
+    const bool fast = !head.empty() && readPieces(file.fd, headPiece, 0) && head.size() >= 14 + 4 &&
+                      readU16(head.data()) == 0x4D42;
+    if (fast) {
+        try {
+            const std::uint32_t offBits = readU32(head.data() + 10);
+            const DibHeader header = ParseDibHeader(std::span<const std::uint8_t>(head).subspan(14));
+            const std::size_t rowBytes = DibRowBytes(header.width, header.bitCount);
+            const bool whole = offBits >= 14 + header.size &&
+                               std::uint64_t(st.st_size) >= offBits + std::uint64_t(rowBytes) * std::uint64_t(header.height);
+            if (DibRowsAreBitmapRows(header) && whole) {
+                Bitmap out = NewDibBitmap(header);
+                std::vector<iovec> rows(std::size_t(header.height));
+                for (int i = 0; i < header.height; ++i)
+                    rows[std::size_t(i)] = {out.row(header.topDown ? i : header.height - 1 - i), rowBytes};
+                if (readPieces(file.fd, rows, off_t(offBits))) return out;
+            }
+        } catch (const DecodeError&) {
+            // Damaged or unusual: the whole-file decoder below gives the precise fault.
+        }
+    }
+    return DecodeBmp(ReadWholeFile(path));
 }
 
 std::vector<std::uint8_t> EncodeBmpHead(const Bitmap& bitmap) {

@@ -177,8 +177,20 @@ DibHeader ParseDibHeader(std::span<const std::uint8_t> info, bool heightIsDouble
     return h;
 }
 
-Bitmap DecodeDibPixels(const DibHeader& h, std::span<const std::uint8_t> bits) {
+Bitmap NewDibBitmap(const DibHeader& h) {
+    Bitmap out(h.width, h.height, outputFormat(h));
+    if (isIndexedCount(h.bitCount) && !h.table.empty()) out.setColorTable(h.table);
+    return out;
+}
+
+bool DibRowsAreBitmapRows(const DibHeader& h) {
+    if (h.compression != kBiRgb && h.compression != kBiBitfields && h.compression != kBiAlphaBitfields) return false;
     const PixelFormat format = outputFormat(h);
+    if (bitsPerPixel(format) != h.bitCount) return false;
+    return format != PixelFormat::Bits32 || (h.masks[0] == 0xFF0000 && h.masks[1] == 0xFF00 && h.masks[2] == 0xFF);
+}
+
+Bitmap DecodeDibPixels(const DibHeader& h, std::span<const std::uint8_t> bits) {
     const bool rle = h.compression == kBiRle4 || h.compression == kBiRle8;
     const std::size_t rowBytes = DibRowBytes(h.width, h.bitCount);
     if (!rle) {
@@ -186,8 +198,7 @@ Bitmap DecodeDibPixels(const DibHeader& h, std::span<const std::uint8_t> bits) {
         const std::size_t needed = rowBytes * std::size_t(h.height - 1) + (std::size_t(h.width) * h.bitCount + 7) / 8;
         if (bits.size() < needed) throw DecodeError("the pixel data ends early");
     }
-    Bitmap out(h.width, h.height, format);
-    if (isIndexedCount(h.bitCount) && !h.table.empty()) out.setColorTable(h.table);
+    Bitmap out = NewDibBitmap(h);
     if (rle) {
         std::memset(out.bits(), 0, out.byteSize());
         decodeRle(h, bits, out);
@@ -199,9 +210,7 @@ Bitmap DecodeDibPixels(const DibHeader& h, std::span<const std::uint8_t> bits) {
         const bool last = h.topDown ? y == h.height - 1 : y == 0;
         return std::min<std::size_t>(std::size_t(out.stride()), last ? lastRowBytes : rowBytes);
     };
-    const bool sameLayout = format != PixelFormat::Bits24 || h.bitCount == 24;
-    if (sameLayout && bitsPerPixel(format) == h.bitCount &&
-        (format != PixelFormat::Bits32 || (h.masks[0] == 0xFF0000 && h.masks[1] == 0xFF00 && h.masks[2] == 0xFF))) {
+    if (DibRowsAreBitmapRows(h)) {
         for (int y = 0; y < h.height; ++y) std::memcpy(out.row(y), sourceRow(y), rowLength(y));
         return out;
     }

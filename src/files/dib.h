@@ -38,6 +38,13 @@ DibHeader ParseDibHeader(std::span<const std::uint8_t> info, bool heightIsDouble
 // 15, 16, 24, 32 bits per pixel), otherwise in 24 or 32 bits. Throws DecodeError.
 Bitmap DecodeDibPixels(const DibHeader& header, std::span<const std::uint8_t> bits);
 
+// The bitmap the pixels decode into: the DIB's size and pixel format, with its colour table.
+Bitmap NewDibBitmap(const DibHeader& header);
+
+// True when the DIB's rows are, byte for byte, rows of that bitmap (uncompressed, same layout):
+// they can then be copied, or read from a file, straight into it.
+bool DibRowsAreBitmapRows(const DibHeader& header);
+
 // Bytes of one uncompressed row of the DIB.
 std::size_t DibRowBytes(int width, int bitCount);
 

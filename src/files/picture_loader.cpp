@@ -33,8 +33,8 @@ Bitmap LoadPictureFile(const std::string& path) {
     if (!known) throw PictureTypeError(path);
     if (x == ".gif") return LoadGifFile(path);  // the codec's own errors, unchanged
     try {
+        if (x == ".bmp") return ReadBmpFile(path);
         const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-        if (x == ".bmp") return DecodeBmp(bytes);
         if (x == ".jpg" || x == ".jpeg") return DecodeJpeg(bytes, screenBitsPerPixel() <= 8);
         if (x == ".ico") return DecodeIco(bytes);
         return loadMetafile(bytes, x == ".emf" ? MetafileKind::Enhanced : MetafileKind::Windows);

@@ -115,6 +115,17 @@ TEST_P(BmpVariants, DecodesToTheExpectedColoursAndFormat) {
         for (int x = 0; x < b.width(); ++x) EXPECT_EQ(b.pixel(x, y), c.rows[y][x]) << x << "," << y;
 }
 
+TEST_P(BmpVariants, ReadingTheFileGivesTheSamePicture) {
+    test::ScratchFolder dir;
+    const auto bytes = MakeBmp(GetParam().spec);
+    test::WriteBytes(dir / "v.bmp", bytes);
+    const Bitmap fromFile = ReadBmpFile(dir / "v.bmp");
+    const Bitmap decoded = DecodeBmp(bytes);
+    EXPECT_EQ(fromFile.pixelFormat(), decoded.pixelFormat());
+    EXPECT_EQ(fromFile.colorTable(), decoded.colorTable());
+    test::ExpectSamePixels(fromFile, decoded);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, BmpVariants, ::testing::ValuesIn(Variants()),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -194,6 +205,24 @@ TEST(BmpFile, DamagedFilesGiveClearErrors) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
         }
     }
+}
+
+TEST(BmpFile, ShortFilesOnDiskGiveTheDecodersFault) {
+    test::ScratchFolder dir;
+    auto bytes = EncodeBmp(test::ColourfulPicture(64, 64));
+    bytes.resize(bytes.size() - 500);
+    test::WriteBytes(dir / "short.bmp", bytes);
+    try {
+        ReadBmpFile(dir / "short.bmp");
+        FAIL();
+    } catch (const DecodeError& e) {
+        EXPECT_STREQ(e.what(), "the pixel data ends early");
+    }
+    // Missing only the last row's padding still reads.
+    auto unpadded = EncodeBmp(test::ColourfulPicture(3, 2));
+    unpadded.resize(unpadded.size() - 3);
+    test::WriteBytes(dir / "unpadded.bmp", unpadded);
+    EXPECT_EQ(ReadBmpFile(dir / "unpadded.bmp").pixel(2, 0), test::ColourfulPicture(3, 2).pixel(2, 0));
 }
 
 TEST(BmpFile, RunLengthDataBeyondThePictureIsDropped) {

@@ -65,10 +65,14 @@ TEST(PictureWriter, BitmapKeepsThePictureFormatAndDeviceBecomes24Bits) {
         ASSERT_TRUE(WritePictureFile(dir / "a.bmp", picture, false).ok);
         const auto bytes = test::ReadBytes(dir / "a.bmp");
         EXPECT_EQ(readU16(&bytes[28]), c.fileBits);
-        if (c.format == PixelFormat::Device) EXPECT_EQ(picture.pixelFormat(), PixelFormat::Bits24);
+        if (c.format == PixelFormat::Device) {
+            EXPECT_EQ(picture.pixelFormat(), PixelFormat::Bits24);
+        }
         const Bitmap back = LoadPictureFile(dir / "a.bmp");
         test::ExpectSamePixels(back, before);
-        if (c.format == PixelFormat::Bits8) EXPECT_EQ(back.colorTable(), before.colorTable());
+        if (c.format == PixelFormat::Bits8) {
+            EXPECT_EQ(back.colorTable(), before.colorTable());
+        }
     }
 }
 
@@ -87,7 +91,9 @@ TEST(PictureWriter, GifTransparencyMarksWhiteForThisWriteOnly) {
         ASSERT_EQ(gif.Images().size(), 1u);
         const TGIFSubImage& frame = *gif.Images()[0];
         EXPECT_EQ(frame.Transparent(), transparent);
-        if (transparent) EXPECT_EQ(frame.Data[2 * 16 + 3], frame.TransparentIndex());
+        if (transparent) {
+            EXPECT_EQ(frame.Data[2 * 16 + 3], frame.TransparentIndex());
+        }
     }
     // A picture that carries its own mark keeps it.
     Bitmap marked = test::ColourfulPicture(4, 4);
@@ -110,7 +116,7 @@ TEST(PictureWriter, FailedWritesLeaveTheFolderAsItWas) {
     std::filesystem::create_directory(dir / "sub.bmp");
     const auto names = dir.names();
     Bitmap picture = test::ColourfulPicture(300, 200);
-    for (const std::string target : {dir / "missing/a.bmp", dir / "sub.bmp", std::string("/proc/version.jpg")}) {
+    for (const std::string& target : {dir / "missing/a.bmp", dir / "sub.bmp", std::string("/proc/version.jpg")}) {
         const auto r = WritePictureFile(target, picture, false);
         EXPECT_FALSE(r.ok) << target;
         EXPECT_EQ(r.message, "Invalid Picture Type");
@@ -176,7 +182,9 @@ TEST(PictureWriter, ReadOnlyFolderIsRefused) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Invalid Picture Type");
     EXPECT_NE(r.detail.find("Can not create a file in the folder of " + folder + "a.gif"), std::string::npos) << r.detail;
-    if (!old.empty()) EXPECT_EQ(test::ReadBytes(folder + "a.gif"), old);
+    if (!old.empty()) {
+        EXPECT_EQ(test::ReadBytes(folder + "a.gif"), old);
+    }
     EXPECT_FALSE(std::filesystem::exists("/proc/a.gif"));
 }
 
