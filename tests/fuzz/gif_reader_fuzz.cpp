@@ -15,7 +15,7 @@ void check(bool ok) {
 
 grabwell::TGIFReadLimits fuzzLimits() {
     // Smaller than the program's limits so that each input stays quick.
-    return {.MaxFramePixels = 1u << 18, .MaxTotalBytes = 1u << 22};
+    return {.MaxFramePixels = 1u << 16, .MaxTotalBytes = 1u << 20};
 }
 }  // namespace
 
