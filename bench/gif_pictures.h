@@ -77,7 +77,9 @@ inline Bitmap screenshotLike(int w, int h) {
 }
 
 inline Bitmap photoLike(int w, int h) {
-    // Value noise on a lattice, four octaves, mapped through sky and land colours, plus grain.
+    // Value noise on a lattice, four octaves, mapped through sky and land colours, with a few
+    // colourful objects (a roof, flowers, water) and sensor grain on each channel: a few hundred
+    // thousand distinct colours, as a photograph has.
     const int grid = 64;
     std::vector<float> lattice(std::size_t(grid) * grid);
     Rng rng{777};
@@ -97,22 +99,37 @@ inline Bitmap photoLike(int w, int h) {
             const float u = float(x) / float(w) * 8.0f, v = float(y) / float(h) * 4.5f;
             float n = 0, amp = 0.5f, f = 1;
             for (int o = 0; o < 4; ++o, amp *= 0.5f, f *= 2.1f) n += amp * noise(u * f, v * f);
+            const float detail = noise(u * 23.0f + 5.0f, v * 23.0f + 9.0f);
             const float horizon = 0.45f + 0.12f * (n - 0.5f);
-            const float t = float(y) / float(h);
-            int r, g, bl;
+            const float t = float(y) / float(h), s = float(x) / float(w);
+            float r, g, bl;
             if (t < horizon) {  // sky with clouds
                 const float cloud = std::clamp((n - 0.45f) * 3.0f, 0.0f, 1.0f);
-                r = int(90 + 80 * t + 150 * cloud);
-                g = int(140 + 60 * t + 110 * cloud);
-                bl = int(230 - 30 * t + 20 * cloud);
-            } else {  // hills, trees and earth
+                r = 90 + 80 * t + 150 * cloud;
+                g = 140 + 60 * t + 110 * cloud;
+                bl = 230 - 30 * t + 20 * cloud;
+            } else if (s > 0.55f && s < 0.8f && t < horizon + 0.2f) {  // a red roof in the sun
+                r = 150 + 90 * detail;
+                g = 40 + 50 * detail * (1 - t);
+                bl = 30 + 40 * n;
+            } else if (t > 0.8f) {  // water reflecting the sky
+                r = 40 + 60 * detail;
+                g = 90 + 70 * n;
+                bl = 140 + 80 * detail;
+            } else {  // hills, trees, flowers
                 const float m = n * 1.4f;
-                r = int(40 + 120 * m * (1 - t) + 60 * t);
-                g = int(70 + 110 * m - 30 * t);
-                bl = int(30 + 40 * m * t);
+                r = 40 + 120 * m * (1 - t) + 60 * t;
+                g = 70 + 110 * m - 30 * t + 40 * detail;
+                bl = 30 + 40 * m * t;
+                if (detail > 0.72f) {  // yellow and violet flowers
+                    const bool violet = noise(u * 41.0f, v * 41.0f) > 0.5f;
+                    r = violet ? 150 + 80 * detail : 230;
+                    g = violet ? 60 : 190 + 40 * detail;
+                    bl = violet ? 200 : 40;
+                }
             }
-            const int grain = int(rng.next() % 9) - 4;
-            put(b, x, y, r + grain, g + grain, bl + grain);
+            const auto grain = [&] { return int(rng.next() % 13) - 6; };
+            put(b, x, y, int(r) + grain(), int(g) + grain(), int(bl) + grain());
         }
     }
     return b;
