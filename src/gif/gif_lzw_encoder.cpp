@@ -93,7 +93,10 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
         if (nextCode > (1u << width) - 1 && width < kMaxBits) ++width;
     };
 
-    if (count > 0 && *std::max_element(pixels, pixels + count) >= limit) throw GIFException("Color not in color table");
+    // One check before encoding (a plain max reduction, which the compiler vectorises).
+    unsigned largest = 0;
+    for (std::size_t i = 0; i < count; ++i) largest = std::max<unsigned>(largest, pixels[i]);
+    if (count > 0 && largest >= limit) throw GIFException("Color not in color table");
     put(clear);
     if (count > 0) {
         unsigned prefix = pixels[0];
