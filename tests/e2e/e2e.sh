@@ -75,6 +75,18 @@ visible_windows() {
 }
 workbench() { visible_windows 'Grabwell   \( v5\.10 完整汉化版 \)' | head -1; }
 workbench_shown() { [[ -n $(workbench) ]]; }
+popup_shown() { [[ -n $(visible_windows '从 Grabwell 来的信息消息') ]]; }
+popup_hidden() { [[ -z $(visible_windows '从 Grabwell 来的信息消息') ]]; }
+
+# A numbered save by the key: the file appears, then the popup, which comes just before the
+# capture ends. A key pressed while a capture runs is dropped, so the next press waits for the
+# popup to go again.
+save_by_key() {
+  wait_for 5 "the popup to go" popup_hidden
+  xdotool key "$1"
+  wait_for 10 "$2" test -s "$2"
+  wait_for 5 "the popup" popup_shown
+}
 workbench_hidden() { [[ -z $(workbench) ]]; }
 
 # The colour RRGGBB of one pixel of the screen.
@@ -153,15 +165,11 @@ case_save_numbered() {
   set_dword HotKey1 123  # F12 for action 102
   start_grabwell
   wait_for 10 "the icon" has_icon
-  xdotool key F12
-  wait_for 10 "MyPicture1.gif" test -s "$PICTURES/MyPicture1.gif"
-  xdotool key F12
-  wait_for 10 "MyPicture2.gif" test -s "$PICTURES/MyPicture2.gif"
+  save_by_key F12 "$PICTURES/MyPicture1.gif"
+  save_by_key F12 "$PICTURES/MyPicture2.gif"
   rm "$PICTURES/MyPicture1.gif"
-  xdotool key F12
-  wait_for 10 "MyPicture1.gif again" test -s "$PICTURES/MyPicture1.gif"
-  xdotool key F12
-  wait_for 10 "MyPicture3.gif" test -s "$PICTURES/MyPicture3.gif"
+  save_by_key F12 "$PICTURES/MyPicture1.gif"
+  save_by_key F12 "$PICTURES/MyPicture3.gif"
   [[ $(files_in "$PICTURES") == "MyPicture1.gif MyPicture2.gif MyPicture3.gif " ]] ||
     fail "files: $(files_in "$PICTURES")"
   read -r w h <<<"$(root_size)"
