@@ -54,10 +54,16 @@ void THintHandler::install() {
 void THintHandler::hideHint() {
     hideTimer_.stop();
     window_->hide();
+    if (control_) disconnect(control_, &QObject::destroyed, this, &THintHandler::hideHint);
     control_ = nullptr;
 }
 
 void THintHandler::showHint(QWidget* control, const QPoint& globalPos) {
+    if (control_ != control) {
+        if (control_) disconnect(control_, &QObject::destroyed, this, &THintHandler::hideHint);
+        // A control that goes away takes its hint with it.
+        connect(control, &QObject::destroyed, this, &THintHandler::hideHint);
+    }
     control_ = control;
     window_->setText(hintText(control->toolTip()));
     // Wrap at the maximum width: the label's height follows the wrapped text.

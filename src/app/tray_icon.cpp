@@ -109,10 +109,7 @@ void TTrayIcon::MouseMessage(TrayMouse message) {
 
 void TTrayIcon::RightClick() {
     const QPoint pos = QCursor::pos();
-    if (PopupMenu) {
-        PopupMenu->activateWindow();
-        PopupMenu->popup(pos);
-    }
+    if (PopupMenu) PopupMenu->popup(pos);
     if (OnRightClick) OnRightClick(this, Qt::RightButton, Qt::NoModifier, pos);
 }
 

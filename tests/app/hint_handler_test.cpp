@@ -43,6 +43,16 @@ TEST_F(HintHandlerTest, LongHintsWrapAt204PixelsAndStayUp) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(HintHandlerTest, AControlThatGoesAwayTakesItsHintWithIt) {
+    auto* child = new QWidget(&control);
+    child->setToolTip(QStringLiteral("short-lived"));
+    hover(*child);
+    EXPECT_TRUE(hints.hintWindow()->isVisible());
+    delete child;
+    EXPECT_FALSE(hints.hintWindow()->isVisible());
+    EXPECT_EQ(hints.hintControl(), nullptr);
+}
+
 TEST_F(HintHandlerTest, LineBreaksOfHintsAreKept) {
     control.setToolTip(QStringLiteral("Print the Picture to\r\nTESTPDF"));
     hover(control);
