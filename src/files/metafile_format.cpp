@@ -103,18 +103,27 @@ MetafileInfo probeWindows(std::span<const std::uint8_t> file) {
     return info;
 }
 
-// The bitmap as metafiles carry it: 16-bit 5-6-5 pictures go as 24 bits, since common metafile
-// readers ignore the bit-field masks of their bitmaps.
-const Bitmap& carriedBitmap(const Bitmap& bitmap, Bitmap& scratch) {
-    if (bitmap.storageFormat() != PixelFormat::Bits16) return bitmap;
-    scratch = bitmap;
-    scratch.setPixelFormat(PixelFormat::Bits24);
-    return scratch;
+// Metafiles carry 16-bit 5-6-5 pictures as 24 bits: common metafile readers ignore the
+// bit-field masks of their bitmaps.
+MetafilePieces startPieces(const Bitmap& picture) {
+    MetafilePieces p;
+    if (picture.storageFormat() == PixelFormat::Bits16) {
+        p.converted = picture;
+        p.converted.setPixelFormat(PixelFormat::Bits24);
+        p.useConverted = true;
+    }
+    return p;
 }
 
-void appendDibRows(std::vector<std::uint8_t>& out, const Bitmap& bitmap) {
-    const std::size_t stride = std::size_t(bitmap.stride());
-    for (int y = bitmap.height() - 1; y >= 0; --y) out.insert(out.end(), bitmap.row(y), bitmap.row(y) + stride);
+std::vector<std::uint8_t> join(const MetafilePieces& p, const Bitmap& picture) {
+    const Bitmap& rows = p.Rows(picture);
+    const std::size_t stride = std::size_t(rows.stride());
+    std::vector<std::uint8_t> out;
+    out.reserve(p.head.size() + stride * std::size_t(rows.height()) + p.tail.size());
+    out.insert(out.end(), p.head.begin(), p.head.end());
+    for (int y = rows.height() - 1; y >= 0; --y) out.insert(out.end(), rows.row(y), rows.row(y) + stride);
+    out.insert(out.end(), p.tail.begin(), p.tail.end());
+    return out;
 }
 
 }  // namespace
@@ -145,14 +154,14 @@ std::pair<int, int> FitMetafileSize(long long width, long long height) {
     return {int(w), int(h)};
 }
 
-std::vector<std::uint8_t> EncodeEmf(const Bitmap& picture) {
-    Bitmap scratch;
-    const Bitmap& bitmap = carriedBitmap(picture, scratch);
+MetafilePieces EmfPieces(const Bitmap& picture) {
+    MetafilePieces pieces = startPieces(picture);
+    const Bitmap& bitmap = pieces.Rows(picture);
     const int w = bitmap.width(), h = bitmap.height();
     const std::vector<std::uint8_t> dib = EncodeDibHeader(bitmap);
     const std::size_t bitsBytes = std::size_t(bitmap.stride()) * std::size_t(h);
-    std::vector<std::uint8_t> out;
-    out.reserve(108 + 80 + dib.size() + bitsBytes + 20);
+    std::vector<std::uint8_t>& out = pieces.head;
+    out.reserve(108 + 80 + dib.size());
     ByteWriter o(out);
     const IntRect bounds{0, 0, w - 1, h - 1};
     auto rect = [&](const IntRect& r) { o.i32(r.left), o.i32(r.top), o.i32(r.right), o.i32(r.bottom); };
@@ -187,24 +196,28 @@ std::vector<std::uint8_t> EncodeEmf(const Bitmap& picture) {
     o.u32(kSrcCopy);
     o.i32(w), o.i32(h);
     o.bytes(dib.data(), dib.size());
-    appendDibRows(out, bitmap);
 
-    o.u32(EMR_EOF);
-    o.u32(20);
-    o.u32(0), o.u32(16), o.u32(20);
-    o.patchU32(totalAt, std::uint32_t(out.size()));
-    return out;
+    ByteWriter t(pieces.tail);
+    t.u32(EMR_EOF);
+    t.u32(20);
+    t.u32(0), t.u32(16), t.u32(20);
+    o.patchU32(totalAt, std::uint32_t(out.size() + bitsBytes + pieces.tail.size()));
+    return pieces;
 }
 
-std::vector<std::uint8_t> EncodePlaceableWmf(const Bitmap& picture) {
-    Bitmap scratch;
-    const Bitmap& bitmap = carriedBitmap(picture, scratch);
+std::vector<std::uint8_t> EncodeEmf(const Bitmap& picture) { return join(EmfPieces(picture), picture); }
+
+
+
+MetafilePieces PlaceableWmfPieces(const Bitmap& picture) {
+    MetafilePieces pieces = startPieces(picture);
+    const Bitmap& bitmap = pieces.Rows(picture);
     const int w = bitmap.width(), h = bitmap.height();
     if (w > 32767 || h > 32767) throw DecodeError("the picture is too large for a Windows metafile");
     const std::vector<std::uint8_t> dib = EncodeDibHeader(bitmap);
     const std::size_t bitsBytes = std::size_t(bitmap.stride()) * std::size_t(h);
-    std::vector<std::uint8_t> out;
-    out.reserve(22 + 18 + 8 + 10 + 10 + 28 + dib.size() + bitsBytes + 6);
+    std::vector<std::uint8_t>& out = pieces.head;
+    out.reserve(22 + 18 + 8 + 10 + 10 + 28 + dib.size());
     ByteWriter o(out);
 
     o.u32(kPlaceableKey);
@@ -241,12 +254,16 @@ std::vector<std::uint8_t> EncodePlaceableWmf(const Bitmap& picture) {
     o.i16(std::int16_t(h)), o.i16(std::int16_t(w)), o.i16(0), o.i16(0);  // source height, width, y, x
     o.i16(std::int16_t(h)), o.i16(std::int16_t(w)), o.i16(0), o.i16(0);  // destination
     o.bytes(dib.data(), dib.size());
-    appendDibRows(out, bitmap);
-    record(3, META_EOF);
+    ByteWriter t(pieces.tail);
+    t.u32(3), t.u16(META_EOF);
 
-    o.patchU32(headerAt + 6, std::uint32_t((out.size() - headerAt) / 2));
+    o.patchU32(headerAt + 6, std::uint32_t((out.size() + bitsBytes + pieces.tail.size() - headerAt) / 2));
     o.patchU32(headerAt + 12, largest);
-    return out;
+    return pieces;
+}
+
+std::vector<std::uint8_t> EncodePlaceableWmf(const Bitmap& picture) {
+    return join(PlaceableWmfPieces(picture), picture);
 }
 
 }  // namespace grabwell

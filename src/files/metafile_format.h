@@ -83,4 +83,15 @@ std::vector<std::uint8_t> EncodeEmf(const Bitmap& bitmap);
 // Sides above 32767 pixels do not fit its 16-bit numbers: DecodeError.
 std::vector<std::uint8_t> EncodePlaceableWmf(const Bitmap& bitmap);
 
+// The same files in three pieces, so the pixels can be written without copying them: head,
+// then the rows of Rows(picture) from the bottom up, then tail.
+struct MetafilePieces {
+    std::vector<std::uint8_t> head, tail;
+    Bitmap converted;            // the picture as carried, when it is not carried as it is
+    bool useConverted = false;
+    const Bitmap& Rows(const Bitmap& picture) const { return useConverted ? converted : picture; }
+};
+MetafilePieces EmfPieces(const Bitmap& bitmap);
+MetafilePieces PlaceableWmfPieces(const Bitmap& bitmap);
+
 }  // namespace grabwell

@@ -26,6 +26,16 @@ void writeBmp(const std::string& n, Bitmap& displayed) {
     WriteFileReplacing(n, pieces);
 }
 
+// The metafile's pixels go straight from the picture too.
+void writeMetafile(const std::string& n, const Bitmap& displayed, const MetafilePieces& pieces) {
+    const Bitmap& rows = pieces.Rows(displayed);
+    ByteSpans spans{pieces.head};
+    const std::size_t stride = std::size_t(rows.stride());
+    for (int y = rows.height() - 1; y >= 0; --y) spans.emplace_back(rows.row(y), stride);
+    spans.emplace_back(pieces.tail);
+    WriteFileReplacing(n, spans);
+}
+
 }  // namespace
 
 PictureWriteResult WritePictureFile(const std::string& name, Bitmap& displayed, bool transparent) {
@@ -41,9 +51,9 @@ PictureWriteResult WritePictureFile(const std::string& name, Bitmap& displayed, 
         } else if (x == ".bmp") {
             writeBmp(n, displayed);
         } else if (x == ".emf") {
-            WriteFileReplacing(n, EncodeEmf(displayed));
+            writeMetafile(n, displayed, EmfPieces(displayed));
         } else if (x == ".wmf") {
-            WriteFileReplacing(n, EncodePlaceableWmf(displayed));
+            writeMetafile(n, displayed, PlaceableWmfPieces(displayed));
         } else {
             // No writer for this extension (".ico" among them): refused rather than reported as saved.
             result.message = kInvalidPictureType;

@@ -73,7 +73,9 @@ TEST(MetafileFormat, PlaceableWindowsFileHasTheKeyChecksumAndAnisotropicMapping)
     std::size_t pos = 40;
     while (pos + 6 <= wmf.size()) {
         functions.push_back(readU16(&wmf[pos + 4]));
-        if (functions.back() == META_SETMAPMODE) EXPECT_EQ(readU16(&wmf[pos + 6]), 8);  // anisotropic
+        if (functions.back() == META_SETMAPMODE) {
+            EXPECT_EQ(readU16(&wmf[pos + 6]), 8);  // anisotropic
+        }
         pos += std::size_t(readU32(&wmf[pos])) * 2;
     }
     EXPECT_EQ(pos, wmf.size());

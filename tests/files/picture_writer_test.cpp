@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "files/metafile_format.h"
 #include "files/picture_loader.h"
 #include "gif/gif_image.h"
 #include "files_test_util.h"
@@ -39,6 +40,18 @@ TEST(PictureWriter, FormatFollowsTheLowerCaseExtension) {
         EXPECT_EQ(Head(dir / c.written, magic.size()), magic) << c.name;
     }
     EXPECT_EQ(dir.names().size(), 6u);  // no temporary files left behind
+}
+
+TEST(PictureWriter, MetafilesAreWrittenAsEncoded) {
+    // The writer sends the pixels straight from the picture: the same bytes as the encoders.
+    ScratchFolder dir;
+    for (PixelFormat f : {PixelFormat::Bits16, PixelFormat::Bits24, PixelFormat::Bits4}) {
+        Bitmap picture = test::ColourfulPicture(21, 9, f);
+        ASSERT_TRUE(WritePictureFile(dir / "a.emf", picture, false).ok);
+        ASSERT_TRUE(WritePictureFile(dir / "a.wmf", picture, false).ok);
+        EXPECT_EQ(test::ReadBytes(dir / "a.emf"), EncodeEmf(picture));
+        EXPECT_EQ(test::ReadBytes(dir / "a.wmf"), EncodePlaceableWmf(picture));
+    }
 }
 
 TEST(PictureWriter, IconAndUnknownExtensionsAreRefused) {
