@@ -83,6 +83,7 @@ struct RotateMapping {
     long double s, c, cx, cy, offX, offY;
     double s64, c64, cx64, cy64, offX64, offY64;
     std::int64_t srcWidth, srcHeight;
+    bool doubleSafe;
 };
 
 // A double evaluation of the mapping differs from the extended one by far less than 1e-9 for any
@@ -91,6 +92,15 @@ struct RotateMapping {
 // integer, so the sample position can be taken from it; only then, and only for pixels whose
 // four neighbours differ, is the extended mapping needed.
 constexpr double kSure = 0.5 - 1e-6;
+
+// The same argument carries through the interpolation: from a double mapping the fractions, and
+// with them V, stay within 1e-6 of the extended values, so a V more than kSureValue from the
+// nearest half rounds alike in both. Only near-ties go back to extended precision.
+constexpr double kSureValue = 0.5 - 1e-5;
+
+// Both arguments need coordinates well below 2^20, which every picture this program can hold
+// in a turn has; larger ones always take the extended path.
+constexpr std::int64_t kDoubleSafeCoordinate = std::int64_t(1) << 20;
 
 // A sample point within kNearPixel of a pixel centre (quarter and half turns): V differs from
 // P00 by at most 255 |FX| + |FY| (255 + 510 |FX|) < 0.06, so Round(V) is P00 whatever the
@@ -110,7 +120,7 @@ void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, c
         const double ax = (dx64 * m.c64 - row.dyS64 - 1) / 2 + m.cx64 - m.offX64;
         const double ay = (dx64 * m.s64 + row.dyC64 - 1) / 2 + m.cy64 - m.offY64;
         std::int64_t ix = roundEvenDouble(ax), iy = roundEvenDouble(ay);
-        const bool sure = std::fabs(ax - double(ix)) < kSure && std::fabs(ay - double(iy)) < kSure;
+        const bool sure = m.doubleSafe && std::fabs(ax - double(ix)) < kSure && std::fabs(ay - double(iy)) < kSure;
         long double mx = 0, my = 0;
         if (!sure) {
             mx = (dx * m.c - row.dyS - 1) / 2 + m.cx - m.offX;
@@ -138,6 +148,20 @@ void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, c
             continue;
         }
         if (sure) {
+            const double fx64 = ax - double(ix), fy64 = ay - double(iy);
+            std::int64_t v[3];
+            bool alike = true;
+            for (int k = 0; k < 3; ++k) {
+                const double top = fx64 * (p10[k] - p00[k]) + p00[k];
+                const double bottom = fx64 * (p11[k] - p01[k]) + p01[k];
+                const double value = top + fy64 * (bottom - top);
+                v[k] = roundEvenDouble(value);
+                alike = alike && std::fabs(value - double(v[k])) < kSureValue;
+            }
+            if (alike) {
+                for (int k = 0; k < 3; ++k) out[k] = ClampToByte(std::int32_t(v[k]));
+                continue;
+            }
             mx = (dx * m.c - row.dyS - 1) / 2 + m.cx - m.offX;
             my = (dx * m.s + row.dyC - 1) / 2 + m.cy - m.offY;
         }
@@ -159,10 +183,13 @@ void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy
     // Sine and cosine are kept as doubles; the mapping itself runs in extended precision.
     const double s = double(std::sin(a)), c = double(std::cos(a));
     const std::int32_t offX = (dst.Width - src.Width) / 2, offY = (dst.Height - src.Height) / 2;
-    const RotateMapping m{s,         c,          static_cast<long double>(cx), static_cast<long double>(cy),
+    RotateMapping m{s,         c,          static_cast<long double>(cx), static_cast<long double>(cy),
                           static_cast<long double>(offX), static_cast<long double>(offY),
                           s,         c,          double(cx),  double(cy),  double(offX), double(offY),
-                          src.Width, src.Height};
+                          src.Width, src.Height, false};
+    m.doubleSafe = std::max({std::int64_t(dst.Width), std::int64_t(dst.Height), std::int64_t(src.Width),
+                             std::int64_t(src.Height), std::abs(std::int64_t(cx)), std::abs(std::int64_t(cy))}) <
+                   kDoubleSafeCoordinate;
     // Destination pixels are independent, so they are visited in square tiles: a tile reads a
     // compact patch of the source instead of a long diagonal through it.
     constexpr std::int32_t kTile = 64;
