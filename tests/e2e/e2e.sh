@@ -20,6 +20,8 @@ if [[ -z "${E2E_INSIDE:-}" ]]; then
   E2E_INSIDE=1 exec "$TOP/scripts/test-desktop" run "${opts[@]}" -- "$0" "$@"
 fi
 
+# The program must talk to the test desktop, whatever the caller's Qt platform is.
+unset QT_QPA_PLATFORM
 mkdir -p "$OUT/$CASE"
 OUT=$OUT/$CASE
 HOME=$(mktemp -d "${TMPDIR:-/tmp}/grabwell-e2e.XXXXXX")
