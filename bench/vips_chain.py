@@ -33,6 +33,8 @@ gobject.g_value_unset.argtypes = [C.POINTER(GValue)]
 gobject.g_object_set_property.argtypes = [C.c_void_p, C.c_char_p, C.POINTER(GValue)]
 gobject.g_object_get_property.argtypes = [C.c_void_p, C.c_char_p, C.POINTER(GValue)]
 gobject.g_object_unref.argtypes = [C.c_void_p]
+vips.vips_image_copy_memory.restype = C.c_void_p
+vips.vips_image_copy_memory.argtypes = [C.c_void_p]
 
 if vips.vips_init(b"vips_chain") != 0:
     sys.exit("vips_chain: libvips does not start")
@@ -48,6 +50,15 @@ def load(path):
     if not image:
         fail(path)
     return image
+
+
+def materialise(image):
+    """Computes an image that several branches read, as a libvips user would, so that the lazy
+    pipeline does not compute it again for every branch."""
+    out = vips.vips_image_copy_memory(image)
+    if not out:
+        fail("copy_memory")
+    return out
 
 
 def run(name, images, **values):
@@ -88,10 +99,12 @@ def main():
     x = run("flip", {"in": x}, direction="vertical")
     x = run("flip", {"in": x}, direction="horizontal")
     x = run("cast", {"in": run("conv", {"in": x}, mask="emboss.mat", precision="float")}, format="uchar")
+    x = materialise(x)
     black, white = load("black8.v"), load("white.v")
     is_black = run("bandbool", {"in": run("relational_const", {"in": x}, relational="equal", c="0 0 0")}, boolean="and")
     is_white = run("bandbool", {"in": run("relational_const", {"in": x}, relational="equal", c="255 255 255")}, boolean="and")
     x = run("ifthenelse", {"cond": is_black, "in1": white, "in2": run("ifthenelse", {"cond": is_white, "in1": black, "in2": x})})
+    x = materialise(x)
     is_black = run("bandbool", {"in": run("relational_const", {"in": x}, relational="equal", c="0 0 0")}, boolean="and")
     x = run("ifthenelse", {"cond": is_black, "in1": white, "in2": x})
     x = run("conv", {"in": x}, mask="sharpen.mat", precision="integer")
