@@ -191,7 +191,9 @@ void floorBilinearFixed(const std::uint8_t* src, int sw, int sh, int srs, std::u
 // ---- benchmarks ----
 
 void Floor_TablePass(benchmark::State& state) {
-    std::uint8_t table[256];
+    // The table lives apart from the stack: a stack table's figure swung by 2x between builds
+    // with the alignment of stores against table reads.
+    static std::uint8_t table[256];
     for (int v = 0; v < 256; ++v) table[v] = std::uint8_t(v ^ 0x5A);
     inPlace(state, [&](TFastBMP& b) { floorTablePass(b.Bits, std::size_t(b.ByteSize), table); });
 }
