@@ -1,7 +1,7 @@
 /* giflib as a peer in the GIF benchmarks:
  *   gif_giflib_harness encode IN.ppm OUT.gif   median-cut GifQuantizeBuffer + EGif encoding in memory
  *   gif_giflib_harness decode IN.gif           DGifSlurp from memory
- * Prints one line "ms <milliseconds>" for the timed part. */
+ * Prints one line "ms <milliseconds>" for the second run of the timed part (the first warms up). */
 #include <gif_lib.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -53,20 +53,25 @@ static int encode(const char* in, const char* out) {
         g[i] = rgb[3 * i + 1];
         b[i] = rgb[3 * i + 2];
     }
-    double t = now_ms();
-    int colours = 256;
-    GifColorType map[256];
-    if (GifQuantizeBuffer((unsigned)w, (unsigned)h, &colours, r, g, b, pixels, map) != GIF_OK) return 1;
     Buffer buffer = {0};
-    int error = 0;
-    GifFileType* gif = EGifOpen(&buffer, write_buffer, &error);
-    ColorMapObject* cmap = GifMakeMapObject(256, map);
-    EGifPutScreenDesc(gif, w, h, 8, 0, cmap);
-    EGifPutImageDesc(gif, 0, 0, w, h, false, NULL);
-    for (int y = 0; y < h; ++y) EGifPutLine(gif, pixels + (size_t)y * (size_t)w, w);
-    EGifCloseFile(gif, &error);
-    printf("ms %.3f\n", now_ms() - t);
-    GifFreeMapObject(cmap);
+    double ms = 0;
+    for (int run = 0; run < 2; ++run) {
+        buffer.size = 0;
+        double t = now_ms();
+        int colours = 256;
+        GifColorType map[256];
+        if (GifQuantizeBuffer((unsigned)w, (unsigned)h, &colours, r, g, b, pixels, map) != GIF_OK) return 1;
+        int error = 0;
+        GifFileType* gif = EGifOpen(&buffer, write_buffer, &error);
+        ColorMapObject* cmap = GifMakeMapObject(256, map);
+        EGifPutScreenDesc(gif, w, h, 8, 0, cmap);
+        EGifPutImageDesc(gif, 0, 0, w, h, false, NULL);
+        for (int y = 0; y < h; ++y) EGifPutLine(gif, pixels + (size_t)y * (size_t)w, w);
+        EGifCloseFile(gif, &error);
+        ms = now_ms() - t;
+        GifFreeMapObject(cmap);
+    }
+    printf("ms %.3f\n", ms);
     f = fopen(out, "wb");
     fwrite(buffer.data, 1, buffer.size, f);
     fclose(f);
@@ -83,12 +88,17 @@ static int decode(const char* in) {
     buffer.data = malloc(buffer.size);
     if (fread(buffer.data, 1, buffer.size, f) != buffer.size) return 1;
     fclose(f);
-    double t = now_ms();
-    int error = 0;
-    GifFileType* gif = DGifOpen(&buffer, read_buffer, &error);
-    if (!gif || DGifSlurp(gif) != GIF_OK) return 1;
-    printf("ms %.3f\n", now_ms() - t);
-    DGifCloseFile(gif, &error);
+    double ms = 0;
+    for (int run = 0; run < 2; ++run) {
+        buffer.pos = 0;
+        double t = now_ms();
+        int error = 0;
+        GifFileType* gif = DGifOpen(&buffer, read_buffer, &error);
+        if (!gif || DGifSlurp(gif) != GIF_OK) return 1;
+        ms = now_ms() - t;
+        DGifCloseFile(gif, &error);
+    }
+    printf("ms %.3f\n", ms);
     return 0;
 }
 

@@ -2,7 +2,8 @@
 //   gif_bench_tool pictures DIR          writes the test pictures as PPM files
 //   gif_bench_tool encode IN.ppm OUT.gif  times making the GIF in memory (Assign + SaveToBytes)
 //   gif_bench_tool decode IN.gif          times LoadFromStream + GetBitmap
-// Each timed command prints one line "ms <milliseconds>".
+// Each timed command prints one line "ms <milliseconds>" for its second run: the first warms the
+// process up (memory pages), as the peers that run in one long process are warm too.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -69,24 +70,37 @@ int main(int argc, char** argv) {
     }
     if (cmd == "encode" && argc == 4) {
         Bitmap picture = readPpm(argv[2]);
-        const auto t = std::chrono::steady_clock::now();
-        TGIFImage gif;
-        gif.SetPaletteMode(8);
-        gif.Assign(picture);
-        const std::vector<std::uint8_t> bytes = gif.SaveToBytes();
-        std::printf("ms %.3f\n", msSince(t));
+        std::vector<std::uint8_t> bytes;
+        double ms = 0;
+        for (int run = 0; run < 2; ++run) {
+            const auto t = std::chrono::steady_clock::now();
+            TGIFImage gif;
+            gif.SetPaletteMode(8);
+            gif.Assign(picture);
+            bytes = gif.SaveToBytes();
+            ms = msSince(t);
+        }
+        std::printf("ms %.3f\n", ms);
         std::ofstream(argv[3], std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return 0;
     }
     if (cmd == "decode" && argc == 3) {
         std::ifstream f(argv[2], std::ios::binary);
         std::istringstream in(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()));
-        const auto t = std::chrono::steady_clock::now();
-        TGIFImage gif;
-        gif.LoadFromStream(in);
-        const Bitmap bitmap = gif.GetBitmap();
-        std::printf("ms %.3f\n", msSince(t));
-        return bitmap.empty() ? 1 : 0;
+        bool empty = true;
+        double ms = 0;
+        for (int run = 0; run < 2; ++run) {
+            in.clear();
+            in.seekg(0);
+            const auto t = std::chrono::steady_clock::now();
+            TGIFImage gif;
+            gif.LoadFromStream(in);
+            const Bitmap bitmap = gif.GetBitmap();
+            ms = msSince(t);
+            empty = bitmap.empty();
+        }
+        std::printf("ms %.3f\n", ms);
+        return empty ? 1 : 0;
     }
     std::fprintf(stderr, "usage: %s pictures DIR | encode IN.ppm OUT.gif | decode IN.gif\n", argv[0]);
     return 2;
