@@ -59,7 +59,7 @@ Bitmap loadPicture(const std::string& path) {
         fail(path, "the file is cut short");
     if (stride > INT32_MAX || height > INT32_MAX) fail(path, "bad picture size");
 
-    Bitmap picture(width, int(height), PixelFormat::Bits24);
+    Bitmap picture(width, int(height), PixelFormat::Bits24, Bitmap::Uninitialised{});  // every row is read below
     in.seekg(dataOffset);
     std::vector<char> line(static_cast<std::size_t>(stride));
     for (std::int64_t i = 0; i < height; ++i) {

@@ -75,12 +75,12 @@ RenderResult RenderPicture(const Bitmap& source, const PictureOptions& options, 
 
     // The new picture is built aside and replaces the displayed one only when every step has
     // worked, so a failed render leaves the previous picture. Every pixel of it is drawn below
-    // (frame outlines, then the picture area), so starting from a blank bitmap shows the same.
-    Bitmap next;
+    // (the frame outlines cover the border up to the picture area, the picture area is drawn
+    // whole), so its pixels need no first value.
+    Bitmap next(W, H, PixelFormat::Device, Bitmap::Uninitialised{});
+    prepareForRendering(next);
     next.setTransparent(displayed.transparent());
     next.setTransparentColor(displayed.transparentColor());
-    prepareForRendering(next);
-    next.setSize(W, H);
 
     for (int i = 0; i <= f; ++i) next.frameRect(i, i, W - i, H - i, options.frameColor);
 
