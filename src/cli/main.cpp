@@ -7,6 +7,10 @@
 
 #include "cli/picture_io.h"
 #include "cli/render_args.h"
+#include "files/gif_bridge.h"
+#ifdef GRABWELL_HAVE_QTDRAW
+#include "files/qt_metafile_player.h"
+#endif
 #include "render/render_picture.h"
 #include "render/sample_picture.h"
 
@@ -54,6 +58,10 @@ int runSample(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> all(argv + 1, argv + argc);
+    SetGifLoadWarningListener([](const std::string& warning) { std::fprintf(stderr, "grabwell-cli: warning: %s\n", warning.c_str()); });
+#ifdef GRABWELL_HAVE_QTDRAW
+    InstallQtMetafilePlayer();  // EMF and WMF pictures are drawn with Qt
+#endif
     if (all.empty()) {
         std::fputs(kRenderUsage, stderr);
         return 2;

@@ -49,7 +49,15 @@ private:
     TColor wasColour_;
 };
 
+// Where the codec's warnings about a loaded file go: nowhere unless a listener is set.
+TGIFWarningEvent& gifLoadWarnings() {
+    static TGIFWarningEvent listener;
+    return listener;
+}
+
 }  // namespace
+
+void SetGifLoadWarningListener(TGIFWarningEvent listener) { gifLoadWarnings() = std::move(listener); }
 
 std::vector<std::uint8_t> EncodeGif(Bitmap& displayed, bool transparent) {
     TGIFImage gif;
@@ -71,6 +79,7 @@ Bitmap LoadGifFile(const std::string& path) {
     MemoryBuffer buffer(bytes.data(), bytes.size());
     std::istream in(&buffer);
     TGIFImage gif;
+    if (gifLoadWarnings()) gif.SetOnWarning(gifLoadWarnings());
     gif.LoadFromStream(in);
     return gif.GetBitmap();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gif/gif_image.h"
 #include "platform/bitmap.h"
 
 namespace grabwell {
@@ -16,5 +17,8 @@ std::vector<std::uint8_t> EncodeGif(Bitmap& displayed, bool transparent);
 // The first frame of a GIF file. A file that can not be opened gives PictureFileError; the
 // codec's GIFException passes unchanged.
 Bitmap LoadGifFile(const std::string& path);
+
+// Receives the codec's warnings for every GIF file loaded from now on (silent when unset).
+void SetGifLoadWarningListener(TGIFWarningEvent listener);
 
 }  // namespace grabwell

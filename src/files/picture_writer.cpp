@@ -1,5 +1,7 @@
 #include "files/picture_writer.h"
 
+#include "gif/gif_image.h"
+
 #include <exception>
 
 #include "files/bmp_file.h"
@@ -61,6 +63,10 @@ PictureWriteResult WritePictureFile(const std::string& name, Bitmap& displayed, 
             return result;
         }
         result.ok = true;
+    } catch (const GIFException& e) {
+        result.message = kInvalidPictureType;
+        result.detail = e.what();
+        result.gifError = true;
     } catch (const std::exception& e) {
         result.message = kInvalidPictureType;
         result.detail = e.what();

@@ -15,6 +15,7 @@ struct PictureWriteResult {
     std::string fileName;  // the name written: folder, name, extension in lower case
     std::string message;   // on failure kInvalidPictureType
     std::string detail;    // on failure the cause (for a log or the command line)
+    bool gifError = false; // the failure came from the GIF codec
 };
 
 // Writes displayed to name (its extension lower-cased): ".gif" through the GIF codec (octree

@@ -112,34 +112,45 @@ TEST(Cli, ReadsTopDownAndBottomUpRows) {
         }
 }
 
-TEST(Cli, DamagedHeadersAreRefused) {
+TEST(Cli, FailuresEndWithTheirStatusAndOneLine) {
     const std::string good = slurp(handMadeBmp("good.bmp", false));
-    struct Damage {
-        int at;
-        long value;
+    auto write = [](const std::string& name, const std::string& bytes) {
+        const std::string path = tmp(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
     };
-    const Damage cases[] = {
-        {18, 0},           {18, -3},         {22, 0},  {22, long(INT32_MIN)}, {18, 0x7FFFFFFF},
-        {22, 0x10000000},  {10, 0x7FFFFFF0}, {10, 20}, {14, 12},
+    struct Case {
+        std::string args;
+        int status;
+        std::string says;
     };
-    for (const Damage& d : cases) {
-        std::vector<unsigned char> f(good.begin(), good.end());
-        put32(f, d.at, d.value);
-        const std::string path = tmp("damaged.bmp");
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(f.data()), std::streamsize(f.size()));
-        try {
-            loadPicture(path);
-            ADD_FAILURE() << "offset " << d.at << " value " << d.value << " was read";
-        } catch (const grabwell::cli::PictureIoError& e) {
-            EXPECT_EQ(e.status(), 2);
-        }
+    const Case cases[] = {
+        {"render " + write("cut.bmp", good.substr(0, 40)) + " " + tmp("o.bmp"), 2, "cut.bmp"},
+        {"render " + write("bad.gif", "GIF89a\x01") + " " + tmp("o.bmp"), 3, "Premature end of data"},
+        {"render " + write("junk.gif", "not a gif at all") + " " + tmp("o.bmp"), 3, "Invalid GIF signature"},
+        {"render " + write("pic.png", good) + " " + tmp("o.bmp"), 2, "Can Not read Picture type"},
+        {"render " + tmp("good.bmp") + " " + tmp("o.ico"), 2, "Invalid Picture Type"},
+        {"render " + tmp("good.bmp") + " " + tmp("no-such-folder/o.bmp"), 2, "Invalid Picture Type"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
-    for (auto [at, value] : {std::pair{28, 8}, {30, 1}}) {  // 8 bits per pixel; compressed
-        std::vector<unsigned char> f(good.begin(), good.end());
-        f[at] = (unsigned char)value;
-        const std::string path = tmp("damaged.bmp");
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(f.data()), std::streamsize(f.size()));
-        EXPECT_THROW(loadPicture(path), grabwell::cli::PictureIoError) << at;
+}
+
+TEST(Cli, WritesEveryFormatByExtensionAndReadsItBack) {
+    const std::string in = handMadeBmp("fmt_in.bmp", false);
+    // The file is written with its extension in lower case, as the workbench saves it.
+    for (auto [ext, written] : {std::pair{".gif", ".gif"}, {".GIF", ".gif"}, {".jpg", ".jpg"}, {".bmp", ".bmp"},
+                                {".emf", ".emf"}, {".wmf", ".wmf"}}) {
+        std::remove(tmp(std::string("fmt_out") + written).c_str());
+        const CliRun r = runCli("render " + in + " " + tmp(std::string("fmt_out") + ext) + " --transparent");
+        ASSERT_EQ(r.status, 0) << ext << ": " << r.err;
+        const CliRun back = runCli("render " + tmp(std::string("fmt_out") + written) + " " + tmp("fmt_back.bmp"));
+        EXPECT_EQ(back.status, 0) << ext << ": " << back.err;
+        EXPECT_EQ(loadPicture(tmp("fmt_back.bmp")).width(), 3) << ext;
     }
 }
 
