@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "print/system_info.h"
-#include "shell/text_cut.h"
+#include "config/text_cut.h"
 
 namespace grabwell {
 namespace {
@@ -109,7 +109,7 @@ std::string ComposeUserInfoText(const TSystemInfo& info) {
 }
 
 std::string CutFooterText(const std::string& answer) {
-    return CutToCharacters(CutToCharacters(answer, 255), kFooterTextLimit);
+    return firstCharacters(answer, kFooterTextLimit);  // the 255 cut before it changes nothing
 }
 
 }  // namespace grabwell

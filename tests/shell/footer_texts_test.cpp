@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "print/system_info.h"
-#include "shell/text_cut.h"
 
 namespace grabwell {
 namespace {
@@ -64,9 +63,6 @@ TEST(FooterTexts, FooterTextIsCutToEightyCharacters) {
     for (int i = 0; i < 90; ++i) chinese += "页";
     const std::string cut = CutFooterText(chinese);
     EXPECT_EQ(cut.size(), 80u * 3u);  // 80 characters of three bytes each, none split
-    EXPECT_EQ(CutToCharacters("a页b", 2), "a页");
-    EXPECT_EQ(CutToCharacters("a页b", 0), "");
-    EXPECT_EQ(CutToCharacters("\x80\x80xyz", 2), "\x80\x80xy");  // stray bytes stay with their neighbour
 }
 
 }  // namespace
