@@ -84,7 +84,8 @@ Bitmap ReadBmpFile(const std::string& path) {
             const bool whole = offBits >= 14 + header.size &&
                                std::uint64_t(st.st_size) >= offBits + std::uint64_t(rowBytes) * std::uint64_t(header.height);
             if (DibRowsAreBitmapRows(header) && whole) {
-                Bitmap out = NewDibBitmap(header);
+                // Every row is read whole into the picture, so it need not be filled first.
+                Bitmap out = NewDibBitmap(header, true);
                 std::vector<iovec> rows(std::size_t(header.height));
                 for (int i = 0; i < header.height; ++i)
                     rows[std::size_t(i)] = {out.row(header.topDown ? i : header.height - 1 - i), rowBytes};

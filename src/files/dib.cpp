@@ -177,8 +177,9 @@ DibHeader ParseDibHeader(std::span<const std::uint8_t> info, bool heightIsDouble
     return h;
 }
 
-Bitmap NewDibBitmap(const DibHeader& h) {
-    Bitmap out(h.width, h.height, outputFormat(h));
+Bitmap NewDibBitmap(const DibHeader& h, bool rowsWillBeOverwritten) {
+    Bitmap out = rowsWillBeOverwritten ? Bitmap(h.width, h.height, outputFormat(h), Bitmap::Uninitialised{})
+                                       : Bitmap(h.width, h.height, outputFormat(h));
     if (isIndexedCount(h.bitCount) && !h.table.empty()) out.setColorTable(h.table);
     return out;
 }

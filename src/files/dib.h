@@ -39,7 +39,7 @@ DibHeader ParseDibHeader(std::span<const std::uint8_t> info, bool heightIsDouble
 Bitmap DecodeDibPixels(const DibHeader& header, std::span<const std::uint8_t> bits);
 
 // The bitmap the pixels decode into: the DIB's size and pixel format, with its colour table.
-Bitmap NewDibBitmap(const DibHeader& header);
+Bitmap NewDibBitmap(const DibHeader& header, bool rowsWillBeOverwritten = false);
 
 // True when the DIB's rows are, byte for byte, rows of that bitmap (uncompressed, same layout):
 // they can then be copied, or read from a file, straight into it.

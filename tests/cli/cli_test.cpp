@@ -1,4 +1,5 @@
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -27,7 +28,10 @@ std::string slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::string tmp(const std::string& name) { return ::testing::TempDir() + "grabwell_cli_" + name; }
+// CTest runs the tests of this file side by side, each in its own process: names carry the pid.
+std::string tmp(const std::string& name) {
+    return ::testing::TempDir() + "grabwell_cli_" + std::to_string(getpid()) + "_" + name;
+}
 
 CliRun runCli(const std::string& args) {
     const std::string out = tmp("stdout"), err = tmp("stderr");
