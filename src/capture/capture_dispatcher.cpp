@@ -163,7 +163,7 @@ void CaptureDispatcher::GetPicturefromGrabwell1Click() {
     host_.RepaintWorkbench();
 }
 
-void CaptureDispatcher::Suspend1Click() {
+bool CaptureDispatcher::toggleSuspend() {
     const bool ticked = !host_.Ticked(Switch::Suspend);
     host_.SetTicked(Switch::Suspend, ticked);
     if (ticked) {
@@ -171,20 +171,16 @@ void CaptureDispatcher::Suspend1Click() {
         UnregisterHotkeys();
     } else {
         RegisterHotkeys();
-        clearFlags();
     }
+    return ticked;
+}
+
+void CaptureDispatcher::Suspend1Click() {
+    if (!toggleSuspend()) clearFlags();
 }
 
 void CaptureDispatcher::suspend1Click() {
-    const bool ticked = !host_.Ticked(Switch::Suspend);
-    host_.SetTicked(Switch::Suspend, ticked);
-    if (ticked) {
-        captureBusy_ = true;
-        UnregisterHotkeys();
-    } else {
-        // The workbench is open; its closing clears the flags.
-        RegisterHotkeys();
-    }
+    toggleSuspend();  // the workbench is open; its closing clears the flags
 }
 
 void CaptureDispatcher::Timer1Timer() {

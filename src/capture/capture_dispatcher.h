@@ -65,6 +65,8 @@ public:
     void OverlayCommand(OverlayKind kind, int captureDelayMs);
 
 private:
+    // Switches suspension over (the tick, the keys, the busy flag); true when now suspended.
+    bool toggleSuspend();
     void clearFlags() {
         captureBusy_ = false;
         openRequested_ = false;

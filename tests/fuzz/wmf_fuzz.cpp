@@ -1,30 +1,6 @@
-// Fuzz target: any bytes as a metafile played by the Qt player, onto a picture of the fitted size
-// (at most 256 × 256 here, to keep runs short). A clear error or a picture, never a crash.
-#include <algorithm>
-#include <cstdint>
-#include <span>
-
-#include "files/metafile_format.h"
-#include "files/metafile_player.h"
-#include "files/picture_errors.h"
-#include "files/qt_metafile_player.h"
-
-// The font libraries keep caches for the whole run; they are not our leaks.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libfreetype\nleak:libQt6Gui\nleak:libQt6Core\n";
-}
+// Fuzz target: any bytes as a WMF file played onto a picture.
+#include "fuzz/metafile_fuzz_body.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace grabwell;
-    static const bool ready = (SetMaxPicturePixels(1 << 22), InstallQtMetafilePlayer(), true);
-    (void)ready;
-    const std::span<const std::uint8_t> bytes(data, size);
-    try {
-        const MetafileInfo info = ProbeMetafile(bytes, MetafileKind::Windows);
-        const auto [w, h] = FitMetafileSize(info.width, info.height);
-        Bitmap target(std::min(w, 256), std::min(h, 256), PixelFormat::Device);
-        CurrentMetafilePlayer()->play(bytes, info, target);
-    } catch (const DecodeError&) {
-    }
-    return 0;
+    return FuzzMetafile(data, size, grabwell::MetafileKind::Windows);
 }
