@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""The tables of bench/capture-latency: medians of its raw figures, side by side per screen size.
+
+usage: capture_latency_table.py RESULTS PAUSE_MS
+RESULTS holds one figure a line: SIZE ROW FIGURE VALUE (milliseconds, or kB for memory).
+"""
+import statistics
+import sys
+from collections import defaultdict
+
+ROWS = [  # (row, label, figure, grabwell?)
+    ("grabwell-GIF", "grabwell GIF save (default), key -> file", "key-file", True),
+    ("grabwell-JPG", "grabwell JPG save, key -> file", "key-file", True),
+    ("grabwell-BMP", "grabwell BMP save, key -> file", "key-file", True),
+    ("grabwell-workbench", "grabwell workbench, key -> mapped", "key-mapped", True),
+    ("grabwell-workbench", "grabwell workbench, key -> painted", "key-painted", True),
+    ("scrot-JPG", "scrot JPEG q100, start -> file (exit)", "start-file", False),
+    ("maim-BMP", "maim BMP, start -> file (exit)", "start-file", False),
+    ("import-BMP", "ImageMagick import BMP, start -> file (exit)", "start-file", False),
+    ("flameshot-PNG", "flameshot PNG, start -> file (exit)", "start-file", False),
+    ("floor-BMP", "C floor BMP, start -> file (exit)", "start-file", False),
+]
+# (grabwell row, peer row, whether the goal compares grabwell without the pause)
+GOALS = [
+    ("grabwell-JPG", "scrot-JPG", True),
+    ("grabwell-BMP", "maim-BMP", True),
+    ("grabwell-GIF", "flameshot-PNG", False),
+]
+
+
+def main():
+    path, pause = sys.argv[1], float(sys.argv[2])
+    values = defaultdict(list)
+    sizes = []
+    with open(path) as f:
+        for line in f:
+            size, row, figure, value = line.split()
+            if size not in sizes:
+                sizes.append(size)
+            values[(size, row, figure)].append(float(value))
+
+    def median(size, row, figure):
+        v = values.get((size, row, figure))
+        return statistics.median(v) if v else None
+
+    def cell(v):
+        return "—" if v is None else f"{v:.1f}"
+
+    n = max((len(v) for k, v in values.items() if k[1] != "memory"), default=0)
+    print(f"\nCapture latency, medians of {n} runs, ms. For grabwell the fixed grab pause of {pause:g} ms is "
+          f"included in the first figure and taken out in the second (\"-pause\"); for the peers the second "
+          f"figure is the process's exit.\n")
+    print("| | " + " | ".join(sizes) + " |")
+    print("|---|" + "---|" * len(sizes))
+    for row, label, figure, ours in ROWS:
+        cells = []
+        for size in sizes:
+            v = median(size, row, figure)
+            if v is None:
+                cells.append("—")
+            elif ours:
+                cells.append(f"{v:.1f} (-pause {v - pause:.1f})")
+            else:
+                cells.append(f"{v:.1f} ({cell(median(size, row, 'start-exit'))})")
+        print(f"| {label} | " + " | ".join(cells) + " |")
+
+    print("\nGoals, same run (ratio < 1 means grabwell is faster):\n")
+    print("| grabwell / peer | " + " | ".join(sizes) + " |")
+    print("|---|" + "---|" * len(sizes))
+    for ours, peer, without_pause in GOALS:
+        cells = []
+        for size in sizes:
+            a, b = median(size, ours, "key-file"), median(size, peer, "start-file")
+            if a is None or b is None:
+                cells.append("—")
+                continue
+            a -= pause if without_pause else 0
+            cells.append(f"{a:.1f} / {b:.1f} = {a / b:.2f} {'met' if a < b else 'NOT met'}")
+        what = "without the pause" if without_pause else "with the pause"
+        print(f"| {ours.split('-')[1]} {what} / {peer.replace('-', ' ')} | " + " | ".join(cells) + " |")
+    for ours in ("grabwell-GIF", "grabwell-JPG", "grabwell-BMP"):
+        cells = []
+        for size in sizes:
+            a, b = median(size, ours, "key-file"), median(size, "floor-BMP", "start-file")
+            cells.append("—" if a is None or b is None else f"{(a - pause) / b:.2f}")
+        print(f"| {ours.split('-')[1]} without the pause / C floor BMP | " + " | ".join(cells) + " |")
+
+    memory = [(k[0], k[2], v[0]) for k, v in values.items() if k[1] == "memory"]
+    if memory:
+        print("\nResident memory of grabwell (/proc/PID/status), kB:\n")
+        print("| when | " + " | ".join(sorted({s for s, _, _ in memory})) + " |")
+        print("|---|" + "---|" * len({s for s, _, _ in memory}))
+        for size, figure, v in memory:
+            print(f"| {figure.replace('-kB', '').replace('-', ' ')} ({'VmHWM' if figure == 'peak-kB' else 'VmRSS'}) | {v:.0f} |")
+
+
+if __name__ == "__main__":
+    main()
