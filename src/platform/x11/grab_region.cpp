@@ -36,7 +36,8 @@ void GrabRegion(ScreenRect rect, GrabSource& source, const ScreenRect& captureBo
         rect.Bottom = captureBounds.Bottom;
     }
     if (rect.width() <= 0 || rect.height() <= 0) return;  // empty bounds too: an empty picture
-    sourcePicture = Bitmap(rect.width(), rect.height(), PixelFormat::Device);
+    // No first fill: the source writes every pixel (black where it has none).
+    sourcePicture = Bitmap(rect.width(), rect.height(), PixelFormat::Device, Bitmap::Uninitialised{});
     source.copyTo(rect.Left, rect.Top, sourcePicture);
 }
 

@@ -13,8 +13,9 @@ namespace grabwell::x11 {
 class GrabSource {
 public:
     virtual ~GrabSource() = default;
-    // Fills `into` (already sized) with the pixels whose top-left is (left, top) in the source's
-    // coordinates; pixels the source does not have come out black.
+    // Fills `into` (already sized, its pixels not yet set) with the pixels whose top-left is
+    // (left, top) in the source's coordinates; pixels the source does not have come out black.
+    // Every pixel is written.
     virtual void copyTo(int left, int top, Bitmap& into) = 0;
 };
 
