@@ -17,7 +17,10 @@ void TPictureView::SetPicture(Bitmap picture) {
 }
 
 void TPictureView::PictureChanged() {
-    image_ = BitmapToImage(picture_);
+    // The screen copy is made at the next paint: a capture saved while the workbench is hidden
+    // never needs one, and a picture changed twice before a paint is copied once.
+    image_ = QImage();
+    imageStale_ = true;
     resize(picture_.width(), picture_.height());
     update();
 }
@@ -25,6 +28,10 @@ void TPictureView::PictureChanged() {
 QSize TPictureView::sizeHint() const { return {picture_.width(), picture_.height()}; }
 
 void TPictureView::paintEvent(QPaintEvent* event) {
+    if (imageStale_) {
+        image_ = BitmapToImage(picture_);
+        imageStale_ = false;
+    }
     if (image_.isNull()) return;
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), image_);

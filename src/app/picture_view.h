@@ -31,7 +31,8 @@ protected:
 
 private:
     Bitmap picture_;
-    QImage image_;
+    QImage image_;             // the picture as painted, made when first painted after a change
+    bool imageStale_ = false;
 };
 
 }  // namespace grabwell
