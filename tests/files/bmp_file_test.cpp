@@ -12,7 +12,7 @@ using test::ScratchFolder;
 
 // A bitmap file around a header of the given size and the given pixel bytes (bottom-up unless
 // the height is negative).
-struct BmpSpec {
+struct BmpLayout {
     std::uint32_t headerSize = 40;
     std::int32_t width = 0, height = 0;
     int bitCount = 24;
@@ -22,7 +22,7 @@ struct BmpSpec {
     std::vector<std::uint8_t> pixels;
 };
 
-std::vector<std::uint8_t> MakeBmp(const BmpSpec& s) {
+std::vector<std::uint8_t> MakeBmp(const BmpLayout& s) {
     std::vector<std::uint8_t> dib;
     ByteWriter w(dib);
     w.u32(s.headerSize);
@@ -51,7 +51,7 @@ std::vector<std::uint8_t> MakeBmp(const BmpSpec& s) {
 
 struct VariantCase {
     const char* name;
-    BmpSpec spec;
+    BmpLayout layout;
     PixelFormat format;
     std::vector<std::vector<TColor>> rows;  // expected colours, top row first
 };
@@ -69,7 +69,7 @@ std::vector<VariantCase> Variants() {
     // Core header, 8 bits, three-byte table entries.
     v.push_back({"core8", {12, 2, 1, 8, 0, std::vector<Rgb>(256, kBlack), {}, {0, 0, 0, 0}}, PixelFormat::Bits8,
                  {{0x000000, 0x000000}}});
-    v.back().spec.table[0] = kGreen;
+    v.back().layout.table[0] = kGreen;
     v.back().rows = {{0x00FF00, 0x00FF00}};
     // RLE8: a run, an absolute run (odd, padded), end of line, delta, end of bitmap.
     v.push_back({"rle8",
@@ -107,7 +107,7 @@ class BmpVariants : public ::testing::TestWithParam<VariantCase> {};
 
 TEST_P(BmpVariants, DecodesToTheExpectedColoursAndFormat) {
     const VariantCase& c = GetParam();
-    const Bitmap b = DecodeBmp(MakeBmp(c.spec));
+    const Bitmap b = DecodeBmp(MakeBmp(c.layout));
     EXPECT_EQ(b.pixelFormat(), c.format);
     ASSERT_EQ(b.height(), int(c.rows.size()));
     ASSERT_EQ(b.width(), int(c.rows[0].size()));
@@ -117,7 +117,7 @@ TEST_P(BmpVariants, DecodesToTheExpectedColoursAndFormat) {
 
 TEST_P(BmpVariants, ReadingTheFileGivesTheSamePicture) {
     test::ScratchFolder dir;
-    const auto bytes = MakeBmp(GetParam().spec);
+    const auto bytes = MakeBmp(GetParam().layout);
     test::WriteBytes(dir / "v.bmp", bytes);
     const Bitmap fromFile = ReadBmpFile(dir / "v.bmp");
     const Bitmap decoded = DecodeBmp(bytes);
@@ -227,7 +227,7 @@ TEST(BmpFile, ShortFilesOnDiskGiveTheDecodersFault) {
 
 TEST(BmpFile, RunLengthDataBeyondThePictureIsDropped) {
     // Runs past the row end and deltas past the last row must not write outside the picture.
-    BmpSpec s{40, 2, 2, 8, 1, {kWhite, kRed}, {}, {255, 1, 0, 2, 200, 200, 5, 1, 0, 0, 9, 1}};
+    BmpLayout s{40, 2, 2, 8, 1, {kWhite, kRed}, {}, {255, 1, 0, 2, 200, 200, 5, 1, 0, 0, 9, 1}};
     const Bitmap b = DecodeBmp(MakeBmp(s));
     EXPECT_EQ(b.pixel(0, 1), 0x0000FFu);
     EXPECT_EQ(b.pixel(1, 1), 0x0000FFu);
