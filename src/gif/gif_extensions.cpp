@@ -1,20 +1,31 @@
 #include "gif/gif_extensions.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "gif/gif_byte_reader.h"
 #include "gif/gif_exception.h"
 #include "gif/gif_image.h"
+#include "gif/gif_lzw_encoder.h"
 
 namespace grabwell {
 
 namespace {
 constexpr std::uint8_t kExtensionIntroducer = 0x21;
 
-void putWord(std::vector<std::uint8_t>& out, unsigned v) {
-    out.push_back(std::uint8_t(v & 0xFF));
-    out.push_back(std::uint8_t((v >> 8) & 0xFF));
+// Hands each data sub-block up to the zero-length one to `use`.
+template <class TUse>
+void forEachSubBlock(TGIFByteReader& in, TUse&& use) {
+    std::uint8_t block[255];
+    for (std::uint8_t size = in.ReadByte(); size != 0; size = in.ReadByte()) {
+        in.ReadExact(block, size);
+        use(block, size);
+    }
+}
+
+std::string readSubBlocksText(TGIFByteReader& in) {
+    std::string text;
+    forEachSubBlock(in, [&](const std::uint8_t* data, std::size_t size) { text.append(data, data + size); });
+    return text;
 }
 }  // namespace
 
@@ -32,27 +43,6 @@ void TGIFExtension::SaveToBytes(std::vector<std::uint8_t>& out) const {
     SaveBody(out);
 }
 
-std::vector<std::uint8_t> TGIFExtension::ReadSubBlocks(TGIFByteReader& in) {
-    std::vector<std::uint8_t> data;
-    std::uint8_t block[255];
-    for (std::uint8_t size = in.ReadByte(); size != 0; size = in.ReadByte()) {
-        in.ReadExact(block, size);
-        data.insert(data.end(), block, block + size);
-    }
-    return data;
-}
-
-void TGIFExtension::WriteSubBlocks(std::vector<std::uint8_t>& out, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const std::size_t n = std::min<std::size_t>(size, 255);
-        out.push_back(std::uint8_t(n));
-        out.insert(out.end(), data, data + n);
-        data += n;
-        size -= n;
-    }
-    out.push_back(0);
-}
-
 // Graphic control: block size, packed fields, delay, transparent index, terminator.
 void TGIFGraphicControlExtension::LoadBody(TGIFByteReader& in) {
     std::uint8_t body[6] = {};
@@ -65,29 +55,27 @@ void TGIFGraphicControlExtension::LoadBody(TGIFByteReader& in) {
 void TGIFGraphicControlExtension::SaveBody(std::vector<std::uint8_t>& out) const {
     out.push_back(4);
     out.push_back(packed_);
-    putWord(out, delay_);
+    TGIFWriter::PutWord(out, delay_);
     out.push_back(transparentIndex_);
     out.push_back(0);
 }
 
 void TGIFCommentExtension::LoadBody(TGIFByteReader& in) {
-    const auto data = ReadSubBlocks(in);
-    text_.assign(data.begin(), data.end());
+    text_ = readSubBlocksText(in);
 }
 
 void TGIFCommentExtension::SaveBody(std::vector<std::uint8_t>& out) const {
-    WriteSubBlocks(out, reinterpret_cast<const std::uint8_t*>(text_.data()), text_.size());
+    TGIFWriter::WriteSubBlocks(out, reinterpret_cast<const std::uint8_t*>(text_.data()), text_.size());
 }
 
 void TGIFTextExtension::LoadBody(TGIFByteReader& in) {
     in.ReadExact(header_.data(), header_.size());
-    const auto data = ReadSubBlocks(in);
-    text_.assign(data.begin(), data.end());
+    text_ = readSubBlocksText(in);
 }
 
 void TGIFTextExtension::SaveBody(std::vector<std::uint8_t>& out) const {
     out.insert(out.end(), header_.begin(), header_.end());
-    WriteSubBlocks(out, reinterpret_cast<const std::uint8_t*>(text_.data()), text_.size());
+    TGIFWriter::WriteSubBlocks(out, reinterpret_cast<const std::uint8_t*>(text_.data()), text_.size());
 }
 
 void TGIFApplicationExtension::SetIdentifier(const char (&id)[12]) { std::memcpy(identifier_.data(), id, 11); }
@@ -112,14 +100,14 @@ void TGIFApplicationExtension::SaveBody(std::vector<std::uint8_t>& out) const {
     SaveData(out);
 }
 
-void TGIFApplicationExtension::LoadData(TGIFByteReader& in) { ReadSubBlocks(in); }
+void TGIFApplicationExtension::LoadData(TGIFByteReader& in) {
+    forEachSubBlock(in, [](const std::uint8_t*, std::size_t) {});
+}
 
 void TGIFApplicationExtension::SaveData(std::vector<std::uint8_t>& out) const { out.push_back(0); }
 
 void TGIFAppExtNSLoop::LoadData(TGIFByteReader& in) {
-    std::uint8_t block[255];
-    for (std::uint8_t size = in.ReadByte(); size != 0; size = in.ReadByte()) {
-        in.ReadExact(block, size);
+    forEachSubBlock(in, [this](const std::uint8_t* block, std::size_t size) {
         if ((block[0] & 7) == 1) {
             if (size < 3) throw GIFException("Invalid GIF data");
             loops_ = std::uint16_t(block[1] | (block[2] << 8));
@@ -128,13 +116,13 @@ void TGIFAppExtNSLoop::LoadData(TGIFByteReader& in) {
             bufferSize_ = std::uint32_t(block[1]) | (std::uint32_t(block[2]) << 8) | (std::uint32_t(block[3]) << 16) |
                           (std::uint32_t(block[4]) << 24);
         }
-    }
+    });
 }
 
 void TGIFAppExtNSLoop::SaveData(std::vector<std::uint8_t>& out) const {
     out.push_back(3);
     out.push_back(1);
-    putWord(out, loops_);
+    TGIFWriter::PutWord(out, loops_);
     if (bufferSize_ != 0) {
         out.push_back(5);
         out.push_back(2);
@@ -144,11 +132,7 @@ void TGIFAppExtNSLoop::SaveData(std::vector<std::uint8_t>& out) const {
 }
 
 void TGIFUnknownAppExtension::LoadData(TGIFByteReader& in) {
-    std::uint8_t block[255];
-    for (std::uint8_t size = in.ReadByte(); size != 0; size = in.ReadByte()) {
-        in.ReadExact(block, size);
-        blocks_.emplace_back(block, block + size);
-    }
+    forEachSubBlock(in, [this](const std::uint8_t* block, std::size_t size) { blocks_.emplace_back(block, block + size); });
 }
 
 void TGIFUnknownAppExtension::SaveData(std::vector<std::uint8_t>& out) const {

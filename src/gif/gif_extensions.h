@@ -26,9 +26,6 @@ public:
 protected:
     virtual void LoadBody(TGIFByteReader& in) = 0;
     virtual void SaveBody(std::vector<std::uint8_t>& out) const = 0;
-    // Data sub-blocks up to the zero-length one.
-    static std::vector<std::uint8_t> ReadSubBlocks(TGIFByteReader& in);
-    static void WriteSubBlocks(std::vector<std::uint8_t>& out, const std::uint8_t* data, std::size_t size);
 };
 
 class TGIFGraphicControlExtension : public TGIFExtension {

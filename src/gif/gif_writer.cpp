@@ -12,11 +12,6 @@
 namespace grabwell {
 
 namespace {
-void putWord(std::vector<std::uint8_t>& out, unsigned v) {
-    out.push_back(std::uint8_t(v & 0xFF));
-    out.push_back(std::uint8_t((v >> 8) & 0xFF));
-}
-
 // count entries, then black up to 2^bits entries.
 void putColorTable(std::vector<std::uint8_t>& out, const TGIFColorMap& map, int bits) {
     for (const Rgb c : map.Colors()) {
@@ -47,8 +42,8 @@ std::vector<std::uint8_t> TGIFImage::SaveToBytes() const {
     out.reserve(estimate);
 
     // Logical screen descriptor.
-    putWord(out, header_.Width);
-    putWord(out, header_.Height);
+    TGIFWriter::PutWord(out, header_.Width);
+    TGIFWriter::PutWord(out, header_.Height);
     std::uint8_t packed = std::uint8_t((((largestBits - 1) & 7) << 4) | ((largestBits - 1) & 7));
     if (!global.Empty()) packed |= std::uint8_t(0x80 | (global.Sorted() ? 0x08 : 0));
     out.push_back(packed);
@@ -64,10 +59,10 @@ std::vector<std::uint8_t> TGIFImage::SaveToBytes() const {
 
         const TGIFImageDescriptor& d = frame->Descriptor;
         out.push_back(0x2C);
-        putWord(out, d.Left);
-        putWord(out, d.Top);
-        putWord(out, d.Width);
-        putWord(out, d.Height);
+        TGIFWriter::PutWord(out, d.Left);
+        TGIFWriter::PutWord(out, d.Top);
+        TGIFWriter::PutWord(out, d.Width);
+        TGIFWriter::PutWord(out, d.Height);
         const TGIFColorMap& local = frame->ColorMap;
         int bits, colorCount;
         if (!local.Empty()) {
