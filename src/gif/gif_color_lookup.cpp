@@ -8,7 +8,7 @@ TFastColorLookup::TFastColorLookup(std::span<const Rgb> palette)
     : palette_(palette.begin(), palette.begin() + std::min<std::size_t>(palette.size(), 256)), cells_(32768, -1) {
     for (std::size_t i = 0; i < palette_.size(); ++i) {
         const Rgb c = palette_[i];
-        auto& cell = cells_[std::size_t(((c.b >> 3) << 10) | ((c.g >> 3) << 5) | (c.r >> 3))];
+        auto& cell = cells_[std::size_t(CellOf(c.r, c.g, c.b))];
         if (cell < 0) cell = std::int16_t(i);
     }
 }

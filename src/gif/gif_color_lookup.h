@@ -24,13 +24,14 @@ public:
     std::uint8_t Lookup(std::uint8_t r, std::uint8_t g, std::uint8_t b) override { return LookupInline(r, g, b); }
 
     std::uint8_t LookupInline(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-        const int cell = ((b >> 3) << 10) | ((g >> 3) << 5) | (r >> 3);
+        const int cell = CellOf(r, g, b);
         const std::int16_t hit = cells_[std::size_t(cell)];
         if (hit >= 0) return std::uint8_t(hit);
         return Search(cell, r, g, b);
     }
 
 private:
+    static int CellOf(int r, int g, int b) { return ((b >> 3) << 10) | ((g >> 3) << 5) | (r >> 3); }
     std::uint8_t Search(int cell, int r, int g, int b);
     std::vector<Rgb> palette_;
     std::vector<std::int16_t> cells_;

@@ -49,10 +49,6 @@ inline Bytes encode(Bitmap bitmap, int paletteMode = 8) {
     return gif.SaveToBytes();
 }
 
-struct Loaded {
-    std::vector<std::string> warnings;
-};
-
 // Loads bytes into `gif`, collecting the warnings.
 inline std::vector<std::string> load(TGIFImage& gif, const Bytes& bytes) {
     std::vector<std::string> warnings;
