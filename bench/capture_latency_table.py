@@ -12,6 +12,9 @@ ROWS = [  # (row, label, figure, grabwell?)
     ("grabwell-GIF", "grabwell GIF save (default), key -> file", "key-file", True),
     ("grabwell-JPG", "grabwell JPG save, key -> file", "key-file", True),
     ("grabwell-BMP", "grabwell BMP save, key -> file", "key-file", True),
+    ("grabwell-GIF-kept", "grabwell GIF save, heap kept*", "key-file", True),
+    ("grabwell-JPG-kept", "grabwell JPG save, heap kept*", "key-file", True),
+    ("grabwell-BMP-kept", "grabwell BMP save, heap kept*", "key-file", True),
     ("grabwell-workbench", "grabwell workbench, key -> mapped", "key-mapped", True),
     ("grabwell-workbench", "grabwell workbench, key -> painted", "key-painted", True),
     ("scrot-JPG", "scrot JPEG q100, start -> file (exit)", "start-file", False),
@@ -46,7 +49,7 @@ def main():
     def cell(v):
         return "—" if v is None else f"{v:.1f}"
 
-    n = max((len(v) for k, v in values.items() if k[1] != "memory"), default=0)
+    n = max((len(v) for k, v in values.items() if not k[1].startswith("memory")), default=0)
     print(f"\nCapture latency, medians of {n} runs, ms. For grabwell the fixed grab pause of {pause:g} ms is "
           f"included in the first figure and taken out in the second (\"-pause\"); for the peers the second "
           f"figure is the process's exit.\n")
@@ -63,6 +66,8 @@ def main():
             else:
                 cells.append(f"{v:.1f} ({cell(median(size, row, 'start-exit'))})")
         print(f"| {label} | " + " | ".join(cells) + " |")
+    print("\n*heap kept: glibc told to keep its heap between captures (GLIBC_TUNABLES trim and mmap "
+          "thresholds), not how grabwell runs; it shows what taking fresh pages for every capture costs.")
 
     print("\nGoals, same run (ratio < 1 means grabwell is faster):\n")
     print("| grabwell / peer | " + " | ".join(sizes) + " |")
@@ -85,13 +90,18 @@ def main():
             cells.append("—" if a is None or b is None else f"{(a - pause) / b:.2f}")
         print(f"| {ours.split('-')[1]} without the pause / C floor BMP | " + " | ".join(cells) + " |")
 
-    memory = [(k[0], k[2], v[0]) for k, v in values.items() if k[1] == "memory"]
+    memory = defaultdict(dict)  # figure -> {row: kB}
+    for (size, row, figure), v in values.items():
+        if row.startswith("memory"):
+            memory[f"{figure} at {size}"][row] = v[0]
     if memory:
-        print("\nResident memory of grabwell (/proc/PID/status), kB:\n")
-        print("| when | " + " | ".join(sorted({s for s, _, _ in memory})) + " |")
-        print("|---|" + "---|" * len({s for s, _, _ in memory}))
-        for size, figure, v in memory:
-            print(f"| {figure.replace('-kB', '').replace('-', ' ')} ({'VmHWM' if figure == 'peak-kB' else 'VmRSS'}) | {v:.0f} |")
+        print("\nResident memory of grabwell (VmRSS, peak VmHWM, from /proc/PID/status), kB:\n")
+        print("| when | as grabwell runs | heap kept* |")
+        print("|---|---|---|")
+        for figure, by_row in memory.items():
+            kb = [by_row.get(r) for r in ("memory", "memory-kept")]
+            print(f"| {figure.replace('-kB', '').replace('-', ' ')} | " +
+                  " | ".join("—" if v is None else f"{v:.0f}" for v in kb) + " |")
 
 
 if __name__ == "__main__":
