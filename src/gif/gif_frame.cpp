@@ -48,7 +48,6 @@ void TGIFHeader::Clear() {
 void TGIFSubImage::SetTransparent(bool on, std::uint8_t index) {
     transparent_ = on;
     transparentIndex_ = index;
-    bitmap_.reset();
 }
 
 void TGIFSubImage::AddExtension(std::unique_ptr<TGIFExtension> extension) {
@@ -93,7 +92,6 @@ void TGIFSubImage::CompactColorMapByUse() {
         if (used == n && pairs[std::size_t(i)].Count == 0) used = i;
     }
     ColorMap.Truncate(used);
-    bitmap_.reset();
 }
 
 void TGIFSubImage::ApplyTransparencyMask(const Bitmap& mask) {
@@ -121,11 +119,6 @@ void TGIFSubImage::ApplyTransparencyMask(const Bitmap& mask) {
     gce->SetTransparent(true);
     gce->SetTransparentColorIndex(std::uint8_t(transparentIndex));
     AddExtension(std::move(gce));
-}
-
-const Bitmap& TGIFSubImage::GetBitmap() {
-    if (!bitmap_) bitmap_ = MakeBitmap();
-    return *bitmap_;
 }
 
 Bitmap TGIFSubImage::MakeBitmap() const {

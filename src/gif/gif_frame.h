@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "gif/gif_color_map.h"
@@ -63,10 +62,8 @@ public:
     // Gives the pixels set in the (1-bit) mask a new black entry and marks it transparent.
     void ApplyTransparencyMask(const Bitmap& mask);
 
-    // The frame as a bitmap (made when first asked for): 8 bits with the frame's colour table on
-    // screens of more than 8 bits per pixel, the 216-colour cube dithered on the others.
-    const Bitmap& GetBitmap();
-    // The same, made afresh and not kept.
+    // The frame as a bitmap, made when asked for: 8 bits with the frame's colour table on screens
+    // of more than 8 bits per pixel, the 216-colour cube dithered on the others.
     Bitmap MakeBitmap() const;
     // One bit per pixel, set where the pixel holds the transparent index.
     Bitmap GetMask() const;
@@ -75,7 +72,6 @@ private:
     bool transparent_ = false;
     std::uint8_t transparentIndex_ = 0;
     TGIFGraphicControlExtension* gce_ = nullptr;
-    std::optional<Bitmap> bitmap_;
 };
 
 using TGIFImageList = std::vector<std::unique_ptr<TGIFSubImage>>;
