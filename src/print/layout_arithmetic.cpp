@@ -7,15 +7,20 @@
 
 namespace grabwell {
 
-std::int32_t RoundHalfEven(double value) {
-    if (!std::isfinite(value))
-        throw std::domain_error("A layout value is not a finite 32-bit number");
+double NearestHalfEven(double value) {
     // nearbyint follows the current rounding mode, which is round-to-nearest-even unless
     // someone changed it; say so explicitly rather than trust the environment.
     const int saved = std::fegetround();
     std::fesetround(FE_TONEAREST);
     const double r = std::nearbyint(value);
     std::fesetround(saved);
+    return r;
+}
+
+std::int32_t RoundHalfEven(double value) {
+    if (!std::isfinite(value))
+        throw std::domain_error("A layout value is not a finite 32-bit number");
+    const double r = NearestHalfEven(value);
     if (r < double(std::numeric_limits<std::int32_t>::min()) ||
         r > double(std::numeric_limits<std::int32_t>::max()))
         throw std::domain_error("A layout value is not a finite 32-bit number");

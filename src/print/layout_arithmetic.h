@@ -1,8 +1,11 @@
 #pragma once
-// The two roundings the page layout uses, kept apart because they differ on halves.
+// The roundings the page layout and the status bar use, kept apart because they differ on halves.
 #include <cstdint>
 
 namespace grabwell {
+
+// Nearest whole number, halves to the even neighbour, whatever rounding mode is set.
+double NearestHalfEven(double value);
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4). A value that is not
 // finite or does not fit 32 bits is an error (std::domain_error), never a wrapped number.

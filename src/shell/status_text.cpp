@@ -1,22 +1,12 @@
 #include "shell/status_text.h"
 
-#include <cfenv>
-#include <cmath>
+#include "print/layout_arithmetic.h"
 
 namespace grabwell {
 
 int ColorDepthOf(PixelFormat format) {
-    switch (format) {
-        case PixelFormat::Bits1: return 1;
-        case PixelFormat::Bits4: return 4;
-        case PixelFormat::Bits8: return 8;
-        case PixelFormat::Bits15: return 15;
-        case PixelFormat::Bits16: return 16;
-        case PixelFormat::Bits24: return 24;
-        case PixelFormat::Bits32: return 32;
-        case PixelFormat::Device: break;
-    }
-    return screenBitsPerPixel();
+    // 15-bit pixels are stored in 16 bits but show 32K colours.
+    return format == PixelFormat::Bits15 ? 15 : bitsPerPixel(format);
 }
 
 std::string ColorText(int bitsPerPixel) {
@@ -34,11 +24,7 @@ std::string ColorText(int bitsPerPixel) {
 std::int64_t PictureKilobytes(std::int32_t width, std::int32_t height, int bitsPerPixel) {
     // 64 bits: a large loaded picture would overflow a 32-bit product into a negative size.
     const std::int64_t bits = std::int64_t(width) * height * bitsPerPixel;
-    const int saved = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double kb = std::nearbyint(double(bits) / 8.0 / 1024.0);
-    std::fesetround(saved);
-    return std::int64_t(kb);
+    return std::int64_t(NearestHalfEven(double(bits) / 8.0 / 1024.0));
 }
 
 std::string StatusText(std::int32_t width, std::int32_t height, int bitsPerPixel,

@@ -7,8 +7,8 @@
 
 namespace grabwell {
 
-// Bits per pixel of a picture; a device-dependent picture has the screen's depth.
-// The picture loader uses the same rule.
+// Colour depth of a picture: its bits per pixel, but 15 for 15-bit pixels (stored in 16);
+// a device-dependent picture has the screen's depth.
 int ColorDepthOf(PixelFormat format);
 
 // "2 色    ", "16 色    ", ... ; 32 and any other depth "64M 色    ".

@@ -2,12 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <stdexcept>
 
 #include "print/layout_arithmetic.h"
 
 namespace grabwell {
 namespace {
+
+// Another library may leave the rounding mode changed; halves still go to even, and the mode
+// the caller set is left as it was.
+TEST(LayoutArithmetic, NearestHalfEvenIgnoresTheRoundingMode) {
+    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(mode);
+        EXPECT_EQ(NearestHalfEven(2.5), 2.0);
+        EXPECT_EQ(NearestHalfEven(-3.5), -4.0);
+        EXPECT_EQ(NearestHalfEven(2.6), 3.0);
+        EXPECT_EQ(NearestHalfEven(-2.4), -2.0);
+        EXPECT_EQ(std::fegetround(), mode);
+        std::fesetround(FE_TONEAREST);
+    }
+}
 
 TEST(LayoutArithmetic, RoundHalfEvenAndMulDivDifferOnHalves) {
     EXPECT_EQ(RoundHalfEven(2.5), 2);
