@@ -43,9 +43,10 @@ std::vector<Rgb> webCubePalette();
 class TCubeColorLookup : public TColorLookup {
 public:
     std::uint8_t Lookup(std::uint8_t r, std::uint8_t g, std::uint8_t b) override { return LookupInline(r, g, b); }
-    static std::uint8_t LookupInline(int r, int g, int b) {
-        return std::uint8_t(36 * ((r + 3) / 51) + 6 * ((g + 3) / 51) + (b + 3) / 51);
-    }
+    static std::uint8_t LookupInline(int r, int g, int b) { return Index(Level(r), Level(g), Level(b)); }
+    // The cube level 0..5 of a component 0..255, and the entry of three levels.
+    static int Level(int c) { return (c + 3) / 51; }
+    static std::uint8_t Index(int r, int g, int b) { return std::uint8_t(36 * r + 6 * g + b); }
 };
 
 }  // namespace grabwell
