@@ -20,6 +20,8 @@ constexpr std::uint8_t kExtension = 0x21, kImage = 0x2C, kTrailer = 0x3B;
 // endless tiny frames or extensions hit the memory limit too.
 constexpr std::uint64_t kFrameOverhead = 1024, kExtensionOverhead = 64;
 
+std::uint16_t word(const std::uint8_t* b) { return std::uint16_t(b[0] | (b[1] << 8)); }
+
 bool isGifSignature(const std::uint8_t* s) {
     return std::toupper(s[0]) == 'G' && std::toupper(s[1]) == 'I' && std::toupper(s[2]) == 'F';
 }
@@ -103,8 +105,8 @@ private:
         std::memcpy(header.Signature.data(), signature, 6);
         std::uint8_t d[7];
         in_.ReadExact(d, 7);
-        header.Width = std::uint16_t(d[0] | (d[1] << 8));
-        header.Height = std::uint16_t(d[2] | (d[3] << 8));
+        header.Width = word(d);
+        header.Height = word(d + 2);
         header.Packed = d[4];
         header.BackgroundColorIndex = d[5];
         header.AspectRatio = d[6];
@@ -148,10 +150,10 @@ private:
         std::uint8_t d[10];
         in_.ReadExact(d, 10);
         TGIFImageDescriptor& descriptor = frame->Descriptor;
-        descriptor.Left = std::uint16_t(d[1] | (d[2] << 8));
-        descriptor.Top = std::uint16_t(d[3] | (d[4] << 8));
-        descriptor.Width = std::uint16_t(d[5] | (d[6] << 8));
-        descriptor.Height = std::uint16_t(d[7] | (d[8] << 8));
+        descriptor.Left = word(d + 1);
+        descriptor.Top = word(d + 3);
+        descriptor.Width = word(d + 5);
+        descriptor.Height = word(d + 7);
         descriptor.Packed = d[9];
         if (descriptor.Width == 0 || descriptor.Height == 0) {
             image_.Warning("Image width or height is zero; using the logical screen size");
