@@ -96,6 +96,13 @@ void CaptureDispatcher::renderSourcePicture(bool exchangeForRotation) {
         host_.RenderPicture(false, s.width, s.height);
 }
 
+// The window grabs make the pointer relative to the grabbed area, drawn or not.
+void CaptureDispatcher::grabForegroundWindow(bool clientAreaOnly) {
+    const ScreenPoint origin = host_.GrabForegroundWindow(clientAreaOnly);
+    cursorPoint_.x -= origin.x;
+    cursorPoint_.y -= origin.y;
+}
+
 void CaptureDispatcher::runCaptureSteps(int id) {
     if (host_.Ticked(Switch::Sound)) host_.PlayCaptureSound();
 
@@ -103,13 +110,7 @@ void CaptureDispatcher::runCaptureSteps(int id) {
 
     switch (RegionOf(id)) {
         case CaptureRegion::Desktop: host_.GrabDesktop(); break;
-        case CaptureRegion::ActiveWindow: {
-            // The window grabs make the pointer relative to the grabbed area, drawn or not.
-            const ScreenPoint origin = host_.GrabForegroundWindow(host_.Ticked(Switch::ClientAreaOnly));
-            cursorPoint_.x -= origin.x;
-            cursorPoint_.y -= origin.y;
-            break;
-        }
+        case CaptureRegion::ActiveWindow: grabForegroundWindow(host_.Ticked(Switch::ClientAreaOnly)); break;
         case CaptureRegion::Rectangle: host_.GrabRectangle(); break;
         case CaptureRegion::Object: host_.GrabObject(); break;
         case CaptureRegion::None: break;
@@ -155,9 +156,7 @@ void CaptureDispatcher::FormClose() {
 
 void CaptureDispatcher::GetPicturefromGrabwell1Click() {
     host_.Wait(200);
-    const ScreenPoint origin = host_.GrabForegroundWindow(false);
-    cursorPoint_.x -= origin.x;
-    cursorPoint_.y -= origin.y;
+    grabForegroundWindow(false);
     host_.CopyToClipboard(true);
     renderSourcePicture(false);
     host_.RepaintWorkbench();

@@ -73,6 +73,7 @@ private:
     }
     void runCaptureSteps(int id);
     void renderSourcePicture(bool exchangeForRotation);
+    void grabForegroundWindow(bool clientAreaOnly);
 
     CaptureHost& host_;
     const HotkeyTable& hotkeys_;
