@@ -1,6 +1,7 @@
 #pragma once
 // Little-endian reading and writing of the fixed-layout headers and records of the picture
-// formats. Reads are bounds-checked: a short file becomes a DecodeError, never a wild read.
+// formats. ByteReader's reads are bounds-checked: a short file becomes a DecodeError, never a
+// wild read.
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -10,6 +11,12 @@
 #include "files/picture_errors.h"
 
 namespace grabwell {
+
+// Unchecked reads, for callers that have checked the bounds themselves.
+inline std::uint16_t readU16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+inline std::uint32_t readU32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+}
 
 class ByteReader {
 public:
@@ -29,15 +36,14 @@ public:
     std::uint8_t u8(const char* what) { need(1, what); return data_[pos_++]; }
     std::uint16_t u16(const char* what) {
         need(2, what);
-        const std::uint16_t v = std::uint16_t(data_[pos_] | (data_[pos_ + 1] << 8));
+        const std::uint16_t v = readU16(data_.data() + pos_);
         pos_ += 2;
         return v;
     }
     std::int16_t i16(const char* what) { return std::int16_t(u16(what)); }
     std::uint32_t u32(const char* what) {
         need(4, what);
-        const std::uint32_t v = std::uint32_t(data_[pos_]) | (std::uint32_t(data_[pos_ + 1]) << 8) |
-                                (std::uint32_t(data_[pos_ + 2]) << 16) | (std::uint32_t(data_[pos_ + 3]) << 24);
+        const std::uint32_t v = readU32(data_.data() + pos_);
         pos_ += 4;
         return v;
     }
@@ -76,15 +82,9 @@ public:
     void patchU32(std::size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i) out_[at + i] = std::uint8_t(v >> (8 * i));
     }
-    void patchU16(std::size_t at, std::uint16_t v) { out_[at] = std::uint8_t(v), out_[at + 1] = std::uint8_t(v >> 8); }
 
 private:
     std::vector<std::uint8_t>& out_;
 };
-
-inline std::uint16_t readU16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
-inline std::uint32_t readU32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
-}
 
 }  // namespace grabwell
