@@ -114,9 +114,7 @@ std::vector<std::uint8_t> EncodeBmpHead(const Bitmap& bitmap) {
 
 std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap) {
     std::vector<std::uint8_t> out = EncodeBmpHead(bitmap);
-    const std::size_t stride = std::size_t(bitmap.stride());
-    out.reserve(out.size() + stride * std::size_t(bitmap.height()));
-    for (int y = bitmap.height() - 1; y >= 0; --y) out.insert(out.end(), bitmap.row(y), bitmap.row(y) + stride);
+    AppendDibRows(out, bitmap);
     return out;
 }
 

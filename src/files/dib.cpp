@@ -229,6 +229,12 @@ Bitmap DecodeDibPixels(const DibHeader& h, std::span<const std::uint8_t> bits) {
     return out;
 }
 
+void AppendDibRows(std::vector<std::uint8_t>& out, const Bitmap& bitmap) {
+    const std::size_t stride = std::size_t(bitmap.stride());
+    out.reserve(out.size() + stride * std::size_t(bitmap.height()));
+    for (int y = bitmap.height() - 1; y >= 0; --y) out.insert(out.end(), bitmap.row(y), bitmap.row(y) + stride);
+}
+
 std::vector<std::uint8_t> EncodeDibHeader(const Bitmap& bitmap) {
     std::vector<std::uint8_t> out;
     ByteWriter w(out);

@@ -48,6 +48,10 @@ bool DibRowsAreBitmapRows(const DibHeader& header);
 // Bytes of one uncompressed row of the DIB.
 std::size_t DibRowBytes(int width, int bitCount);
 
+// Appends the bitmap's rows bottom-up, as an uncompressed DIB of its own format stores them (the
+// bitmap's rows already have the DIB's padding).
+void AppendDibRows(std::vector<std::uint8_t>& out, const Bitmap& bitmap);
+
 // A BITMAPINFOHEADER with colour table for a bitmap in its own pixel format (Device written as
 // its storage format); 16-bit 5-6-5 pictures get their bit-field masks.
 std::vector<std::uint8_t> EncodeDibHeader(const Bitmap& bitmap);

@@ -117,11 +117,10 @@ MetafilePieces startPieces(const Bitmap& picture) {
 
 std::vector<std::uint8_t> join(const MetafilePieces& p, const Bitmap& picture) {
     const Bitmap& rows = p.Rows(picture);
-    const std::size_t stride = std::size_t(rows.stride());
     std::vector<std::uint8_t> out;
-    out.reserve(p.head.size() + stride * std::size_t(rows.height()) + p.tail.size());
+    out.reserve(p.head.size() + std::size_t(rows.stride()) * std::size_t(rows.height()) + p.tail.size());
     out.insert(out.end(), p.head.begin(), p.head.end());
-    for (int y = rows.height() - 1; y >= 0; --y) out.insert(out.end(), rows.row(y), rows.row(y) + stride);
+    AppendDibRows(out, rows);
     out.insert(out.end(), p.tail.begin(), p.tail.end());
     return out;
 }
@@ -206,8 +205,6 @@ MetafilePieces EmfPieces(const Bitmap& picture) {
 }
 
 std::vector<std::uint8_t> EncodeEmf(const Bitmap& picture) { return join(EmfPieces(picture), picture); }
-
-
 
 MetafilePieces PlaceableWmfPieces(const Bitmap& picture) {
     MetafilePieces pieces = startPieces(picture);

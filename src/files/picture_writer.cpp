@@ -14,28 +14,26 @@
 namespace grabwell {
 
 const char* const kInvalidPictureType = "Invalid Picture Type";
-const char* const kPictureSavedPrefix = "Picture Sucessfully Saved as  ";
 
 namespace {
 
-void writeBmp(const std::string& n, Bitmap& displayed) {
-    if (displayed.pixelFormat() == PixelFormat::Device) displayed.setPixelFormat(PixelFormat::Bits24);
-    // The bitmap's rows already have the file's padding: written straight from the picture.
-    const std::vector<std::uint8_t> head = EncodeBmpHead(displayed);
-    ByteSpans pieces{head};
-    const std::size_t stride = std::size_t(displayed.stride());
-    for (int y = displayed.height() - 1; y >= 0; --y) pieces.emplace_back(displayed.row(y), stride);
-    WriteFileReplacing(n, pieces);
-}
-
-// The metafile's pixels go straight from the picture too.
-void writeMetafile(const std::string& n, const Bitmap& displayed, const MetafilePieces& pieces) {
-    const Bitmap& rows = pieces.Rows(displayed);
-    ByteSpans spans{pieces.head};
+// The file's pixels go straight from the picture, whose rows already have the file's padding.
+void writeHeadRowsTail(const std::string& n, std::span<const std::uint8_t> head, const Bitmap& rows,
+                       std::span<const std::uint8_t> tail = {}) {
+    ByteSpans spans{head};
     const std::size_t stride = std::size_t(rows.stride());
     for (int y = rows.height() - 1; y >= 0; --y) spans.emplace_back(rows.row(y), stride);
-    spans.emplace_back(pieces.tail);
+    spans.emplace_back(tail);
     WriteFileReplacing(n, spans);
+}
+
+void writeBmp(const std::string& n, Bitmap& displayed) {
+    if (displayed.pixelFormat() == PixelFormat::Device) displayed.setPixelFormat(PixelFormat::Bits24);
+    writeHeadRowsTail(n, EncodeBmpHead(displayed), displayed);
+}
+
+void writeMetafile(const std::string& n, const Bitmap& displayed, const MetafilePieces& pieces) {
+    writeHeadRowsTail(n, pieces.head, pieces.Rows(displayed), pieces.tail);
 }
 
 }  // namespace

@@ -6,9 +6,8 @@
 
 namespace grabwell {
 
-// The system's texts around a save.
-extern const char* const kInvalidPictureType;      // the failure, in a warning box
-extern const char* const kPictureSavedPrefix;      // the success popup's text before the name
+// The system's text for a failed save, in a warning box.
+extern const char* const kInvalidPictureType;
 
 struct PictureWriteResult {
     bool ok = false;
