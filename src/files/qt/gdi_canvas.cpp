@@ -358,26 +358,17 @@ void GdiCanvas::abortPath() {
     finishedPath_.reset();
 }
 
-void GdiCanvas::fillPath() {
+// A finished path is drawn once, then gone.
+void GdiCanvas::drawFinishedPath(bool fill, bool stroke) {
     if (!finishedPath_) return;
     const QPainterPath p = std::move(*finishedPath_);
     finishedPath_.reset();
-    draw(p, true, false);
+    draw(p, fill, stroke);
 }
 
-void GdiCanvas::strokePath() {
-    if (!finishedPath_) return;
-    const QPainterPath p = std::move(*finishedPath_);
-    finishedPath_.reset();
-    draw(p, false, true);
-}
-
-void GdiCanvas::strokeAndFillPath() {
-    if (!finishedPath_) return;
-    const QPainterPath p = std::move(*finishedPath_);
-    finishedPath_.reset();
-    draw(p, true, true);
-}
+void GdiCanvas::fillPath() { drawFinishedPath(true, false); }
+void GdiCanvas::strokePath() { drawFinishedPath(false, true); }
+void GdiCanvas::strokeAndFillPath() { drawFinishedPath(true, true); }
 
 void GdiCanvas::text(QPointF reference, const QString& text, const std::vector<double>& dx,
                      std::optional<QRectF> opaqueRect) {

@@ -122,6 +122,7 @@ private:
     QPen qtPen() const;
     QBrush qtBrush() const;
     void draw(const QPainterPath& path, bool fill, bool stroke);
+    void drawFinishedPath(bool fill, bool stroke);
     void setRasterOp(std::uint32_t rop);
 
     QPainter& painter_;
