@@ -38,12 +38,7 @@ void sortByUse(std::vector<UseCount>& pairs, int lo, int hi) {
 }
 }  // namespace
 
-void TGIFHeader::Clear() {
-    Signature = {'G', 'I', 'F', '8', '7', 'a'};
-    Width = Height = 0;
-    Packed = BackgroundColorIndex = AspectRatio = 0;
-    ColorMap.Clear();
-}
+void TGIFHeader::Clear() { *this = TGIFHeader(Image()); }
 
 void TGIFSubImage::SetTransparent(bool on, std::uint8_t index) {
     transparent_ = on;

@@ -159,6 +159,25 @@ TEST(GifWriter, TheSameBitmapAlwaysGivesTheSameFile) {
     EXPECT_EQ(encode(photo), first);
 }
 
+TEST(GifWriter, AssigningAfterALoadStartsFromAFreshHeader) {
+    Bytes file = gifHeader(9, 5, {{1, 2, 3}, {4, 5, 6}});
+    file[11] = 1;  // a background index and an aspect ratio the next picture must not inherit
+    file[12] = 49;
+    putDescriptor(file, 0, 0, 2, 1);
+    putLiteralData(file, {1, 0});
+    file.push_back(0x3B);
+    TGIFImage gif;
+    gif.SetPaletteMode(8);
+    load(gif, file);
+    ASSERT_FALSE(gif.Header().ColorMap.Empty());
+    Bitmap b = screenshot(6, 4);
+    gif.Assign(b);
+    EXPECT_TRUE(gif.Header().ColorMap.Empty());
+    EXPECT_EQ(gif.Header().BackgroundColorIndex, 0);
+    EXPECT_EQ(gif.Header().AspectRatio, 0);
+    EXPECT_EQ(gif.SaveToBytes(), encode(screenshot(6, 4)));
+}
+
 TEST(GifWriter, Errors) {
     TGIFImage empty;
     EXPECT_EQ(gifError([&] { empty.SaveToBytes(); }), "Unsupported GIF version");
