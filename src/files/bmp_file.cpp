@@ -1,7 +1,5 @@
 #include "files/bmp_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -34,13 +32,6 @@ namespace {
 constexpr std::size_t kHeadBytes = 4096;       // file header, bitmap header, masks and colour table fit
 constexpr std::size_t kRowsPerRead = 1024;     // the kernel's limit of pieces per call
 
-struct OpenFile {
-    int fd;
-    ~OpenFile() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 // Reads exactly the pieces from offset on; false when the file ends first.
 bool readPieces(int fd, std::vector<iovec>& pieces, off_t offset) {
     std::size_t first = 0;
@@ -67,14 +58,10 @@ bool readPieces(int fd, std::vector<iovec>& pieces, off_t offset) {
 }  // namespace
 
 Bitmap ReadBmpFile(const std::string& path) {
-    OpenFile file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) throw DecodeError(std::strerror(errno));
-    struct stat st {};
-    if (::fstat(file.fd, &st) != 0) throw DecodeError(std::strerror(errno));
-    if (!S_ISREG(st.st_mode)) throw DecodeError("it is not a regular file");
-    std::vector<std::uint8_t> head(std::min<std::size_t>(kHeadBytes, std::size_t(st.st_size)));
+    const ReadableFile file(path);
+    std::vector<std::uint8_t> head(std::size_t(std::min<std::uint64_t>(kHeadBytes, file.size())));
     std::vector<iovec> headPiece{{head.data(), head.size()}};
-    const bool fast = !head.empty() && readPieces(file.fd, headPiece, 0) && head.size() >= 14 + 4 &&
+    const bool fast = !head.empty() && readPieces(file.fd(), headPiece, 0) && head.size() >= 14 + 4 &&
                       readU16(head.data()) == 0x4D42;
     if (fast) {
         try {
@@ -82,20 +69,20 @@ Bitmap ReadBmpFile(const std::string& path) {
             const DibHeader header = ParseDibHeader(std::span<const std::uint8_t>(head).subspan(14));
             const std::size_t rowBytes = DibRowBytes(header.width, header.bitCount);
             const bool whole = offBits >= 14 + header.size &&
-                               std::uint64_t(st.st_size) >= offBits + std::uint64_t(rowBytes) * std::uint64_t(header.height);
+                               file.size() >= offBits + std::uint64_t(rowBytes) * std::uint64_t(header.height);
             if (DibRowsAreBitmapRows(header) && whole) {
                 // Every row is read whole into the picture, so it need not be filled first.
                 Bitmap out = NewDibBitmap(header, true);
                 std::vector<iovec> rows(std::size_t(header.height));
                 for (int i = 0; i < header.height; ++i)
                     rows[std::size_t(i)] = {out.row(header.topDown ? i : header.height - 1 - i), rowBytes};
-                if (readPieces(file.fd, rows, off_t(offBits))) return out;
+                if (readPieces(file.fd(), rows, off_t(offBits))) return out;
             }
         } catch (const DecodeError&) {
             // Damaged or unusual: the whole-file decoder below gives the precise fault.
         }
     }
-    return DecodeBmp(ReadWholeFile(path));
+    return DecodeBmp(file.readAll());
 }
 
 std::vector<std::uint8_t> EncodeBmpHead(const Bitmap& bitmap) {

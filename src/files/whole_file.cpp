@@ -13,32 +13,33 @@
 namespace grabwell {
 
 namespace {
-constexpr off_t kMaxFileBytes = off_t(1) << 31;
-
-struct FileDescriptor {
-    int fd;
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
+constexpr std::uint64_t kMaxFileBytes = std::uint64_t(1) << 31;
 }  // namespace
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-    FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) throw DecodeError(std::strerror(errno));
+ReadableFile::ReadableFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0) throw DecodeError(std::strerror(errno));
     struct stat st {};
-    if (::fstat(file.fd, &st) != 0) throw DecodeError(std::strerror(errno));
-    if (!S_ISREG(st.st_mode)) throw DecodeError("it is not a regular file");
+    const int err = ::fstat(fd_, &st) != 0 ? errno : 0;
+    if (err != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        throw DecodeError(err != 0 ? std::strerror(err) : "it is not a regular file");
+    }
+    size_ = std::uint64_t(st.st_size);
+}
+
+ReadableFile::~ReadableFile() { ::close(fd_); }
+
+std::vector<std::uint8_t> ReadableFile::readAll() const {
     // Larger than any picture the loaders accept: refused before anything is allocated.
-    if (st.st_size > kMaxFileBytes) throw DecodeError("the file is too large (" + std::to_string(st.st_size) + " bytes)");
-    std::vector<std::uint8_t> bytes(std::size_t(st.st_size));
+    if (size_ > kMaxFileBytes) throw DecodeError("the file is too large (" + std::to_string(size_) + " bytes)");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size_));
     std::size_t done = 0;
     std::uint8_t probe[4096];
     while (true) {
         // Fill the buffer; once full, a further read tells whether the file grew meanwhile.
         const bool full = done == bytes.size();
-        const ssize_t n = full ? ::read(file.fd, probe, sizeof probe)
-                               : ::read(file.fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = full ? ::pread(fd_, probe, sizeof probe, off_t(done))
+                               : ::pread(fd_, bytes.data() + done, bytes.size() - done, off_t(done));
         if (n < 0) {
             if (errno == EINTR) continue;
             throw DecodeError(std::strerror(errno));
@@ -50,5 +51,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     bytes.resize(done);
     return bytes;
 }
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path) { return ReadableFile(path).readAll(); }
 
 }  // namespace grabwell
