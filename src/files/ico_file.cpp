@@ -52,7 +52,7 @@ Bitmap DecodeIco(std::span<const std::uint8_t> file) {
         }
         if (data.size() < 16) continue;
         const std::uint32_t headerSize = readU32(data.data());
-        if (headerSize != 40 && headerSize != 12 && headerSize < 40) continue;
+        if (headerSize != 12 && headerSize < 40) continue;
         const long long w = headerSize == 12 ? readU16(data.data() + 4) : std::int32_t(readU32(data.data() + 4));
         const long long h = headerSize == 12 ? std::int16_t(readU16(data.data() + 6))
                                              : std::int32_t(readU32(data.data() + 8));
