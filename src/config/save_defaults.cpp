@@ -34,7 +34,7 @@ SaveDefaultsView SaveDefaultsModel::DefaultsClicked() {
 }
 
 void SaveDefaultsModel::FormClose(const std::string& editText) {
-    s_.DefaultFile = firstCharacters(editText, DefaultFileMaxCharsFromDialog);
+    s_.DefaultFile = firstCharacters(editText, DefaultFileMaxChars);
 }
 
 }  // namespace grabwell

@@ -14,7 +14,6 @@ constexpr std::array<const char*, 6> DefaultExtChoices = {".JPEG", ".JPG", ".BMP
 constexpr int GifChoice = 5;
 constexpr int DefaultFileEditMaxLength = 28;  // what Edit1 lets the user type
 constexpr std::size_t AutoFolderMaxChars = 145;
-constexpr std::size_t DefaultFileMaxCharsFromDialog = 127;
 
 // What the dialog's controls show.
 struct SaveDefaultsView {
@@ -40,7 +39,7 @@ public:
     std::optional<std::string> FolderChosen(const std::optional<std::string>& path);
     // The defaults button: GIF, not transparent, "MyPicture" in the edit, the temporary folder.
     SaveDefaultsView DefaultsClicked();
-    // Every close: the edit's text becomes the name stem, cut to 127 characters.
+    // Every close: the edit's text becomes the name stem, cut to DefaultFileMaxChars characters.
     void FormClose(const std::string& editText);
 
 private:

@@ -1,14 +1,17 @@
 #include "config/settings_state.h"
 
+#include "shell/workbench_texts.h"
+
 namespace grabwell {
 
 SettingsState designedSettings(const WorkbenchDesign& design, const std::string& tempFolder) {
     SettingsState s;
-    s.Width = design.windowWidth;
-    s.Height = design.windowHeight;
-    // Centred on the primary screen; the division cuts toward zero.
-    s.PosX = (design.screenWidth - design.windowWidth) / 2;
-    s.PosY = (design.screenHeight - design.windowHeight) / 2;
+    const WindowBounds centred = CentreOnScreen({0, 0, design.windowWidth, design.windowHeight},
+                                                design.screenWidth, design.screenHeight);
+    s.PosX = centred.left;
+    s.PosY = centred.top;
+    s.Width = centred.width;
+    s.Height = centred.height;
     s.LoadFolder = tempFolder;
     s.SaveFolder = tempFolder;
     return s;

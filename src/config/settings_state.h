@@ -4,6 +4,7 @@
 // gathers them back into it before a save. A field is named after its stored value (the control
 // that shows it is in the comment), except the program-wide variables, which keep their own names.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -17,6 +18,7 @@ namespace grabwell {
 constexpr const char* SettingsKey = "SOFTWARE\\Grabwell\\V5.10";
 constexpr int HistoryEntries = 13;
 constexpr int MonitorItems = 5;  // Monitor0 (all monitors), Monitor1 .. Monitor4
+constexpr std::size_t DefaultFileMaxChars = 127;  // the numbered-saving name stem, in characters
 
 // Positions a scroll bar or up-down control can take; a stored value outside is brought inside,
 // as the control itself would do.

@@ -1,14 +1,13 @@
 #include "config/settings_store.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "config/text_cut.h"
+#include "shell/footer_texts.h"
 
 namespace grabwell {
 namespace {
-
-constexpr std::size_t FooterMaxChars = 80;
-constexpr std::size_t DefaultFileMaxChars = 127;
 
 // Reads by name and remembers the name, so a failed load can say where it stopped.
 class SettingsReader {
@@ -87,7 +86,7 @@ void readAll(SettingsReader& r, SettingsState& s, int monitorCount, LoadSettings
     s.SaveFolder = r.text("SaveFolder");
     s.AutoFolder = r.text("AutoFolder");
 
-    s.FooterText = firstCharacters(r.text("Footer"), FooterMaxChars);
+    s.FooterText = firstCharacters(r.text("Footer"), kFooterTextLimit);
     s.DefaultFile = firstCharacters(r.text("DefaultFile"), DefaultFileMaxChars);
     s.Editor = r.text("Editor");
     s.DefaultExt = r.text("DefaultExt");
