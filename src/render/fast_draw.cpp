@@ -1,5 +1,6 @@
 #include "render/fast_draw.h"
 
+#include <cstring>
 #include <utility>
 
 namespace grabwell {
@@ -16,7 +17,7 @@ void FillRect(TFastBMP& buffer, std::int32_t x1, std::int32_t y1, std::int32_t x
     TPixelBGR* first = buffer.Rows[std::size_t(y1)];
     for (std::int32_t x = x1; x <= x2; ++x) first[x] = color;
     const std::size_t bytes = std::size_t(x2 - x1 + 1) * 3;
-    for (std::int32_t y = y1 + 1; y <= y2; ++y) __builtin_memcpy(&buffer.Rows[std::size_t(y)][x1], &first[x1], bytes);
+    for (std::int32_t y = y1 + 1; y <= y2; ++y) std::memcpy(&buffer.Rows[std::size_t(y)][x1], &first[x1], bytes);
 }
 
 }  // namespace grabwell

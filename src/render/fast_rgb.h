@@ -18,10 +18,7 @@ struct TPixelBGR {
 static_assert(sizeof(TPixelBGR) == 3, "pixels are packed three bytes");
 
 // A user-interface colour 0x00BBGGRR as a pixel; the top byte is ignored.
-constexpr TPixelBGR ColorToPixel(TColor color) {
-    return TPixelBGR{std::uint8_t((color >> 16) & 0xFF), std::uint8_t((color >> 8) & 0xFF),
-                     std::uint8_t(color & 0xFF)};
-}
+constexpr TPixelBGR ColorToPixel(TColor color) { return TPixelBGR{blueOf(color), greenOf(color), redOf(color)}; }
 
 // 255 above 255, 0 below 0, else the value.
 constexpr std::uint8_t ClampToByte(std::int32_t v) {
