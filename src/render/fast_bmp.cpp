@@ -229,13 +229,10 @@ void TFastBMP::ResizeTo(TFastRGB& dstBase) const {
 
 void TFastBMP::ResizeBilinearTo(TFastRGB& dstBase) const {
     TFastBMP* dst = asFast(dstBase);
-    if (!dst || dst->Width < 1 || dst->Height < 1 || dst->Empty() || Empty() || dst == this) return;
-    if (Width == 1) {
+    if (!dst || dst->Empty() || Empty() || dst == this) return;
+    // One column has no right neighbour to weigh: nearest pixel. The same size is a plain copy.
+    if (Width == 1 || (dst->Width == Width && dst->Height == Height)) {
         ResizeTo(*dst);
-        return;
-    }
-    if (dst->Width == Width && dst->Height == Height) {
-        std::memcpy(dst->Bits, Bits, std::size_t(ByteSize));
         return;
     }
     // 17.15 fixed point over Width - 1 intervals: the right neighbour always exists. 64-bit
