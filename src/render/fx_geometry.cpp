@@ -194,6 +194,7 @@ void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy
     // compact patch of the source instead of a long diagonal through it.
     constexpr std::int32_t kTile = 64;
     std::vector<RotateRow> rows(static_cast<std::size_t>(kTile));
+    const double dx0 = double(1 - 2 * std::int64_t(cx));  // column 0's centre from the turn centre, doubled
     for (std::int32_t y0 = 0; y0 < dst.Height; y0 += kTile) {
         const std::int32_t y1 = std::min(dst.Height, y0 + kTile);
         std::int32_t bandFirst = dst.Width, bandLast = 0;
@@ -204,10 +205,9 @@ void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy
             row.dyC = dy * m.c;
             row.dyS64 = double(dy) * s;
             row.dyC64 = double(dy) * c;
-            const double dx0 = double(1 - 2 * std::int64_t(cx));
-            const Span sx = candidateColumns(c, (dx0 * c - double(row.dyS) - 1) / 2 + cx - offX, -0.5,
+            const Span sx = candidateColumns(c, (dx0 * c - row.dyS64 - 1) / 2 + cx - offX, -0.5,
                                              double(src.Width) - 0.5, dst.Width);
-            const Span sy = candidateColumns(s, (dx0 * s + double(row.dyC) - 1) / 2 + cy - offY, -0.5,
+            const Span sy = candidateColumns(s, (dx0 * s + row.dyC64 - 1) / 2 + cy - offY, -0.5,
                                              double(src.Height) - 0.5, dst.Width);
             row.first = std::max(sx.first, sy.first);
             row.last = std::min(sx.last, sy.last);
