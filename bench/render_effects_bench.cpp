@@ -1,17 +1,15 @@
-// Speed of the pixel buffers and every effect on screenshot-like pictures (3840x2160 and
-// 1920x1080), next to plain-C "floor" routines doing the least work of the same kind on the same
-// buffer: one table lookup per byte, memcpy, a plain emboss, a copy-based 3x3 convolution, a
-// double-precision bilinear rotation and a fixed-point bilinear resize.
+// Speed of the pixel buffers and every effect on the generated screenshot-like sample picture
+// (3840x2160 and 1920x1080), next to plain-C "floor" routines doing the least work of the same kind
+// on the same buffer: one table lookup per byte, memcpy, a plain emboss, a copy-based 3x3
+// convolution, a double-precision bilinear rotation and a fixed-point bilinear resize.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -21,67 +19,18 @@
 #include "render/fx_filters.h"
 #include "render/fx_geometry.h"
 #include "render/fx_tone.h"
+#include "render/sample_picture.h"
 
 using namespace grabwell;
 
 namespace {
-
-// ---- a screenshot-like picture ----
-
-void put(TFastBMP& b, int x, int y, TPixelBGR c) {
-    if (x >= 0 && y >= 0 && x < b.Width && y < b.Height) b.Pixel(x, y) = c;
-}
-
-// Desktop gradient, windows with title-bar gradients, white client areas full of small dark
-// glyphs with anti-aliased edges, flat panels and a photo-like area.
-void makeScreenshot(TFastBMP& b, int w, int h) {
-    b.SetSize(w, h);
-    std::mt19937 rng(1234);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            b.Pixel(x, y) = TPixelBGR{std::uint8_t(120 + 100 * y / h), std::uint8_t(60 + 80 * x / w), std::uint8_t(30)};
-    // Glyph shapes: 6 x 10 cells with strokes, 64 of them.
-    std::vector<std::array<std::uint8_t, 60>> glyphs(64);
-    for (auto& g : glyphs)
-        for (auto& v : g) {
-            const unsigned r = rng() % 10;
-            v = r < 6 ? 255 : r < 8 ? 0 : std::uint8_t(rng() % 256);
-        }
-    const int scale = w / 1920;
-    for (int win = 0; win < 6; ++win) {
-        const int wx = int(rng() % unsigned(w / 2)), wy = int(rng() % unsigned(h / 2));
-        const int ww = w / 3 + int(rng() % unsigned(w / 3)), wh = h / 3 + int(rng() % unsigned(h / 3));
-        for (int y = wy; y < wy + 30 * scale; ++y)
-            for (int x = wx; x < wx + ww; ++x)
-                put(b, x, y, TPixelBGR{std::uint8_t(200 - 100 * (x - wx) / ww), std::uint8_t(120), std::uint8_t(40)});
-        FillRect(b, wx, wy + 30 * scale, wx + ww - 1, wy + wh - 1, TPixelBGR{255, 255, 255});
-        if (win == 2) {  // a photo
-            for (int y = wy + 30 * scale; y < wy + wh; ++y)
-                for (int x = wx + ww / 2; x < wx + ww; ++x) {
-                    const double v = 128 + 60 * std::sin(x * 0.013) * std::cos(y * 0.021) + double(rng() % 24);
-                    put(b, x, y, TPixelBGR{std::uint8_t(v * 0.7), std::uint8_t(v), std::uint8_t(255 - v * 0.5)});
-                }
-        }
-        if (win == 4) FillRect(b, wx, wy + 30 * scale, wx + ww / 4, wy + wh - 1, TPixelBGR{240, 240, 240});
-        for (int line = wy + 40 * scale; line + 10 * scale < wy + wh; line += 16 * scale)
-            for (int gx = wx + 8 * scale; gx + 7 * scale < wx + ww - 8 * scale; gx += 7 * scale) {
-                if (rng() % 9 == 0) continue;  // spaces
-                const auto& g = glyphs[rng() % 64];
-                for (int y = 0; y < 10 * scale; ++y)
-                    for (int x = 0; x < 6 * scale; ++x) {
-                        const std::uint8_t v = g[std::size_t(y / scale * 6 + x / scale)];
-                        if (v != 255) put(b, gx + x, line + y, TPixelBGR{v, v, v});
-                    }
-            }
-    }
-}
 
 const TFastBMP& picture(int width) {
     static std::map<int, std::unique_ptr<TFastBMP>> cache;
     auto& slot = cache[width];
     if (!slot) {
         slot = std::make_unique<TFastBMP>();
-        makeScreenshot(*slot, width, width * 9 / 16);
+        slot->LoadFromHandle(makeSamplePicture(width, width * 9 / 16));
     }
     return *slot;
 }
