@@ -27,4 +27,13 @@ std::string firstCharacters(std::string_view text, std::size_t count) {
     return std::string(text.substr(0, i));
 }
 
+bool isUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t len = characterLength(text, i);
+        if (len == 1 && static_cast<unsigned char>(text[i]) >= 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
 }  // namespace grabwell

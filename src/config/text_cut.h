@@ -10,5 +10,7 @@ namespace grabwell {
 
 std::size_t characterCount(std::string_view text);
 std::string firstCharacters(std::string_view text, std::size_t count);
+// True when no byte stands outside a valid sequence.
+bool isUtf8(std::string_view text);
 
 }  // namespace grabwell

@@ -17,19 +17,6 @@ std::string timeField(const std::locale& locale, const std::tm& t, char format) 
     return out.str();
 }
 
-bool isUtf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t more = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2
-                               : (c & 0xF8) == 0xF0 ? 3 : 4;
-        if (more == 4 || i + more >= s.size()) return false;  // bad lead byte or cut short
-        for (std::size_t k = 1; k <= more; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += more + 1;
-    }
-    return true;
-}
-
 DateNames namesOf(const std::locale& locale) {
     DateNames names;
     std::tm t{};

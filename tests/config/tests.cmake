@@ -4,4 +4,5 @@ grabwell_add_test(test_config SOURCES
   config/settings_store_test.cpp
   config/hotkey_rules_test.cpp
   config/save_defaults_test.cpp
+  config/text_cut_test.cpp
 )
