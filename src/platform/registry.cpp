@@ -213,10 +213,6 @@ std::string Registry::ReadString(std::string_view name) const {
     return v->text;
 }
 
-bool Registry::ValueExists(std::string_view name) const {
-    return store_.findValue(requireKey(), name) != nullptr;
-}
-
 void Registry::WriteInteger(std::string_view name, std::int32_t value) {
     store_.setValue(requireKey(), name, RegValue::integer(value));
 }

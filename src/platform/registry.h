@@ -107,7 +107,6 @@ public:
     bool dirty() const { return dirty_; }
 
 protected:
-    void markClean() { dirty_ = false; }
     RegistryData data_;
 
 private:
@@ -135,14 +134,12 @@ public:
     bool DeleteKey(std::string_view key);
     void CloseKey();
     bool hasCurrentKey() const { return open_; }
-    const std::string& currentPath() const { return current_; }
 
     // A missing value or one of another type fails with RegistryError.
     std::int32_t ReadInteger(std::string_view name) const;
     bool ReadBool(std::string_view name) const;  // any non-zero integer is on
     // A missing value reads as empty text; REG_EXPAND_SZ reads as text; other types fail.
     std::string ReadString(std::string_view name) const;
-    bool ValueExists(std::string_view name) const;
 
     void WriteInteger(std::string_view name, std::int32_t value);
     void WriteBool(std::string_view name, bool value);  // 0 or 1
