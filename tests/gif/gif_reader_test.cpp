@@ -224,6 +224,30 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"shortApplicationBlock", frameThen({0x21, 0xFF, 10, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', '1', '2', 1, 9, 0, 0x3B}), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GifReader, ExtensionsSaveAsTheyWereRead) {
+    const Bytes comment = {0x21, 0xFE, 3, 'a', 'b', 'c', 0};  // texts are kept joined, so one sub-block each
+    const Bytes plainText = {0x21, 0x01, 12, 0, 0, 0, 0, 4, 0, 2, 0, 8, 8, 1, 0, 2, 'h', 'i', 0};
+    const Bytes loop = {0x21, 0xFF, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0',
+                        3, 1, 5, 0, 5, 2, 0x10, 0x20, 0x30, 0x40, 0};
+    const Bytes unknown = {0x21, 0xFF, 11, 'X', 'M', 'P', ' ', 'D', 'a', 't', 'a', 'X', 'M', 'P', 2, 7, 7, 1, 9, 0};
+    const Bytes control = {0x21, 0xF9, 4, 1, 0x34, 0x12, 3, 0};
+    Bytes extensions;
+    for (const Bytes* e : {&comment, &plainText, &loop, &unknown, &control}) extensions.insert(extensions.end(), e->begin(), e->end());
+    Bytes file = gifHeader(4, 2, kFour);
+    const std::size_t at = file.size();
+    file.insert(file.end(), extensions.begin(), extensions.end());
+    putDescriptor(file, 0, 0, 4, 2);
+    putLiteralData(file, {0, 1, 2, 3, 3, 2, 1, 0});
+    file.push_back(0x3B);
+
+    TGIFImage gif;
+    EXPECT_TRUE(load(gif, file).empty());
+    const Bytes saved = gif.SaveToBytes();
+    ASSERT_GT(saved.size(), at + extensions.size());
+    EXPECT_EQ(Bytes(saved.begin() + std::ptrdiff_t(at), saved.begin() + std::ptrdiff_t(at + extensions.size())), extensions);
+    EXPECT_EQ(saved[at + extensions.size()], 0x2C);
+}
+
 TEST(GifReader, StreamStandsAfterTheGif) {
     const Bytes gifBytes = simpleGif();
     std::string text(gifBytes.begin(), gifBytes.end());
