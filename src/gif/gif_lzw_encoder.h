@@ -18,10 +18,11 @@ public:
 };
 
 // The encoder's string table: the code of (prefix code, pixel), if entered. Any exact dictionary
-// gives the same codes. Here strings of one pixel find their extensions in a direct table of
-// 256 × 256 codes; longer ones in an open-addressed hash of 16384 slots (at most 4094 entries, a
-// quarter full), each slot holding key × 4096 + code, all ones when empty, with each prefix's
-// last extension remembered in front of it: that answers most steps inside runs of one colour.
+// gives the same codes. Here prefixes whose code is below 256 (the single pixels at 8 bits, the
+// first strings too at fewer bits) find their extensions in a direct table of 256 × 256 codes;
+// the others in an open-addressed hash of 16384 slots (at most 4094 entries, a quarter full),
+// each slot holding key × 4096 + code, all ones when empty, with each prefix's last extension
+// remembered in front of it: that answers most steps inside runs of one colour.
 class THashTable {  // large: make it on the heap
 public:
     static constexpr unsigned kSlots = 16384;
