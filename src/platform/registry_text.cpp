@@ -259,8 +259,9 @@ private:
         }
         if (rest.empty() || rest.front() != ':') fail("hex value without :");
         rest.erase(0, 1);
-        // Long byte lists continue on the next line after a trailing backslash.
-        while (!rest.empty() && trimRight(rest).back() == '\\') {
+        // Long byte lists continue on the next line after a trailing backslash; a list that is
+        // all blanks (a blank line after the backslash) ends there.
+        while (!trimRight(rest).empty() && trimRight(rest).back() == '\\') {
             rest = std::string(trimRight(rest));
             rest.pop_back();
             if (!nextLine()) fail("byte list cut off");

@@ -159,6 +159,15 @@ TEST(RegistryText, ReadsUtf16WithItsMark) {
     EXPECT_EQ(*d.findValue("HKEY_CURRENT_USER\\K", "F"), RegValue::string("页"));
 }
 
+// A continued byte list whose next line is blank is an empty list, read without looking
+// before the start of the text.
+TEST(RegistryText, BlankContinuationLineEndsAnEmptyByteList) {
+    const RegistryData d = parseRegistryText(
+        "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\K]\n\"A\"=hex: \\\n\n\"B\"=dword:00000002\n");
+    EXPECT_EQ(*d.findValue("HKEY_CURRENT_USER\\K", "A"), RegValue::other(std::uint32_t(RegType::Binary), {}));
+    EXPECT_EQ(d.findValue("HKEY_CURRENT_USER\\K", "B")->dword, 2);
+}
+
 struct BadText {
     const char* what;
     std::string text;
