@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "render/colour_depth.h"
 #include "render/fast_bmp.h"
@@ -28,6 +29,32 @@ long long roundHalfEven(long double v) { return std::llrint(v); }
 // half-drawn picture, so the render fails instead and the previous picture stays.
 void requireSize(const TFastBMP& buffer, long long width, long long height) {
     if (width > 0 && height > 0 && (buffer.Width != width || buffer.Height != height)) throw std::bad_alloc();
+}
+
+// Options under which every pixel comes through as it is: no effect, no turn, no frame and the
+// source's own size.
+bool keepsEveryPixel(const PictureOptions& o, const Bitmap& source, const DisplayedSize& size) {
+    return size.frame == 0 && size.width == source.width() && size.height == source.height() && !source.empty() &&
+           o.brightness == 0 && o.contrast == 0 && o.saturation == 0 && o.red == 0 && o.green == 0 && o.blue == 0 &&
+           o.rotation == 0 && !o.flipVertical && !o.flipHorizontal && !o.emboss && !o.swapColors &&
+           !o.substituteColor && !o.sharpen && !o.grayScale && !o.invert;
+}
+
+// What the work buffers would do for such options (load as 24-bit rows, copy at the same size,
+// draw at the origin, covering the white fill and the outline), one row at a time: the same
+// bytes without two picture-sized buffers, the bulk of a plain capture on a large screen.
+void copyRowByRow(const Bitmap& source, Bitmap& next) {
+    std::vector<std::uint8_t> line(std::size_t(source.width()) * 3);
+    for (int y = 0; y < source.height(); ++y) {
+        source.readRowBgr24(y, line.data());
+        next.drawBgr24(0, y, line.data(), source.width(), 1, source.width() * 3);
+    }
+}
+
+// Row by row only where drawing a row needs no colour matching set up per call.
+bool drawsRowsDirectly(const Bitmap& next) {
+    const PixelFormat pf = next.storageFormat();
+    return pf == PixelFormat::Bits32 || pf == PixelFormat::Bits24 || pf == PixelFormat::Bits16 || pf == PixelFormat::Bits15;
 }
 
 }  // namespace
@@ -82,9 +109,12 @@ RenderResult RenderPicture(const Bitmap& source, const PictureOptions& options, 
     next.setTransparent(displayed.transparent());
     next.setTransparentColor(displayed.transparentColor());
 
-    for (int i = 0; i <= f; ++i) next.frameRect(i, i, W - i, H - i, options.frameColor);
+    if (keepsEveryPixel(options, source, size) && drawsRowsDirectly(next)) {
+        copyRowByRow(source, next);
+        result.rotation = 0;
+    } else {
+        for (int i = 0; i <= f; ++i) next.frameRect(i, i, W - i, H - i, options.frameColor);
 
-    {
         const TPixelBGR white = ColorToPixel(clWhite);
         // Held through pointers so that the rotated picture can take the work buffer's place
         // without a copy: the same pixels, padding included, with one buffer less alive.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "render/colour_depth.h"
 #include "render/fast_bmp.h"
 #include "render/fx_tone.h"
 #include "render/pipeline_fixtures.h"
@@ -28,6 +31,45 @@ TEST(RenderPipeline, DefaultsShowTheSourcePixelForPixel) {
     EXPECT_EQ(firstDifference(displayed, source), "");
     EXPECT_EQ(displayed.pixelFormat(), PixelFormat::Device);
     EXPECT_EQ(r.rotation, 0);
+}
+
+// Options that change no pixel take a shorter way through the pipeline; its bytes must be those of
+// the work-buffer steps (24-bit load, copy at the same size, draw at the origin), for every screen
+// format and every kind of source, the unused fourth byte of 32-bit pixels included.
+TEST(RenderPipeline, UnchangedPicturesHaveTheBytesOfTheWorkBufferSteps) {
+    struct Restore {
+        PixelFormat was = deviceFormat();
+        ~Restore() { setDeviceFormat(was); }
+    } restore;
+    for (PixelFormat screen : {PixelFormat::Bits32, PixelFormat::Bits16, PixelFormat::Bits15}) {
+        setDeviceFormat(screen);
+        Bitmap device = patterned(37, 23);
+        device.setPixelFormat(PixelFormat::Device);
+        for (int i = 0; i < int(device.byteSize()); i += 7) device.bits()[i] ^= 0xA5;  // any bits, X bytes too
+        Bitmap indexed = patterned(37, 23);
+        indexed.setPixelFormat(PixelFormat::Bits8);
+        for (const Bitmap* source : {&device, &indexed}) {
+            for (int depth : {0, 3, 6}) {
+                PictureOptions o;
+                o.colorDepth = depth;
+                o.frameColor = 0x00FF00;
+                Bitmap expected(source->width(), source->height(), PixelFormat::Device);
+                TFastBMP work;
+                work.LoadFromHandle(*source);
+                work.Draw(expected, 0, 0);
+                Bitmap reduced = expected;
+                reduceColourDepth(reduced, depth);
+                const Bitmap displayed = render(*source, o);
+                ASSERT_EQ(displayed.storageFormat(), reduced.storageFormat());
+                ASSERT_EQ(displayed.byteSize(), reduced.byteSize());
+                const std::size_t used = (std::size_t(displayed.width()) * std::size_t(displayed.bitsPerPixel()) + 7) / 8;
+                for (int y = 0; y < displayed.height(); ++y)
+                    ASSERT_EQ(0, std::memcmp(displayed.row(y), reduced.row(y), used))
+                        << "screen " << int(screen) << ", source " << int(source->storageFormat()) << ", depth "
+                        << depth << ", row " << y;
+            }
+        }
+    }
 }
 
 TEST(RenderPipeline, SizesFollowPercentageFrameAndLimit) {
