@@ -6,6 +6,8 @@
  *   capture_latency_probe paint KEYSYM           key press -> a new top-level window mapped, and
  *                                                 its pixels on the screen
  *   capture_latency_probe run DIR -- CMD ARGS... process start -> its file in DIR, and its exit
+ *   capture_latency_probe held KEYSYM            exit 0 when another client holds the key (the
+ *                                                 program under test is ready for it)
  *   capture_latency_probe close KEYSYM WINDOW    the key to that window (the one `paint` printed),
  *                                                 then waits until it is unmapped
  *
@@ -266,6 +268,26 @@ static int modeClose(const char* key, const char* window) {
     return 0;
 }
 
+static int grabRefused = 0;
+
+static int noteRefusal(Display* d, XErrorEvent* e) {
+    (void)d;
+    if (e->error_code == BadAccess) grabRefused = 1;
+    return 0;
+}
+
+/* Tries to grab the key on the root window without modifiers: another client's grab refuses. */
+static int modeHeld(const char* key) {
+    Display* d = openDisplay();
+    const unsigned code = keycodeOf(d, key);
+    XSetErrorHandler(noteRefusal);
+    XGrabKey(d, (int)code, 0, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync);
+    XSync(d, False);
+    if (!grabRefused) XUngrabKey(d, (int)code, 0, DefaultRootWindow(d));
+    XSync(d, False);
+    return grabRefused ? 0 : 1;
+}
+
 /* ---- other programs -------------------------------------------------------------------------- */
 
 static int modeRun(const char* dir, char** argv) {
@@ -306,9 +328,10 @@ static int modeRun(const char* dir, char** argv) {
 int main(int argc, char** argv) {
     if (argc == 4 && !strcmp(argv[1], "file")) return modeFile(argv[2], argv[3]);
     if (argc == 3 && !strcmp(argv[1], "paint")) return modePaint(argv[2]);
+    if (argc == 3 && !strcmp(argv[1], "held")) return modeHeld(argv[2]);
     if (argc == 4 && !strcmp(argv[1], "close")) return modeClose(argv[2], argv[3]);
     if (argc >= 5 && !strcmp(argv[1], "run") && !strcmp(argv[3], "--")) return modeRun(argv[2], argv + 4);
     fprintf(stderr,
-            "usage: capture_latency_probe file KEYSYM DIR | paint KEYSYM | close KEYSYM WINDOW | run DIR -- CMD ARGS...\n");
+            "usage: capture_latency_probe file KEYSYM DIR | paint KEYSYM | held KEYSYM | close KEYSYM WINDOW | run DIR -- CMD ARGS...\n");
     return 2;
 }
