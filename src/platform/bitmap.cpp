@@ -188,8 +188,8 @@ void Bitmap::setPixelFormat(PixelFormat format) {
         format_ = format;
         return;
     }
-    Bitmap converted;
-    converted.allocate(width_, height_, format);  // takes the platform's table of that depth
+    // Every row is encoded in full below; only the padding needs defining.
+    Bitmap converted(width_, height_, format, Uninitialised{});
     if (isIndexed(target)) converted.table_ = platformTable(target);
     convertInto(converted);
     converted.transparent_ = transparent_;
