@@ -47,7 +47,8 @@ wait_for() { # wait_for SECONDS WHAT COMMAND… : poll until COMMAND succeeds
 screenshot() { import -window root "$OUT/$1.png" 2>/dev/null || true; }
 
 start_grabwell() {
-  "$GRABWELL" >>"$OUT/grabwell.log" 2>&1 &
+  # The readiness request (see ready) is refused with a clipboard warning that says nothing here.
+  QT_LOGGING_RULES=qt.qpa.clipboard.warning=false "$GRABWELL" >>"$OUT/grabwell.log" 2>&1 &
   GW_PID=$!
   wait_for 10 "the settings file" test -s "$REG"
 }
@@ -66,6 +67,22 @@ icon_centre() {
   local id
   id=$(xwininfo -root -tree | grep '"grabwell": ("grabwell" "grabwell")' | head -1 | awk '{print $1}')
   xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x+int(w/2), y+int(h/2)}'
+}
+
+# Grabwell is ready for a key once it holds it. It grabs its keys during start-up, after its icon
+# is in the tray; start-up is over once its event loop answers a request on Qt's selection window.
+# Only then are the keys tried, so a try never takes a key grabwell is about to grab.
+selection_window() { xwininfo -root -tree | grep '"Qt Selection Owner for grabwell"' | head -1 | awk '{print $1}'; }
+ready() { # ready KEY… : Print, F12, alt+Print
+  wait_for 10 "the icon" has_icon
+  /usr/bin/python3 "$CHECK" answers "$(selection_window)" 10 || fail "grabwell's event loop does not answer"
+  local key mod
+  for key in "$@"; do
+    mod=
+    [[ $key == alt+* ]] && mod=alt
+    /usr/bin/python3 "$CHECK" can-grab "${key#alt+}" $mod && fail "grabwell does not hold $key"
+  done
+  return 0
 }
 
 # Viewable top-level windows whose name matches the pattern, one id a line.
@@ -100,6 +117,7 @@ picture_pixel() {
   read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
   pixel $((x + 60)) $((y + 150))
 }
+picture_shows() { [[ $(picture_pixel "$1") == "$2" ]]; }  # picture_shows WINDOW RRGGBB
 
 # Sets a value of the settings file: dword NAME NUMBER, or text NAME TEXT.
 set_dword() { sed -i "s|^\"$1\"=dword:.*|\"$1\"=dword:$(printf '%08x' "$2")|" "$REG"; grep -q "^\"$1\"=dword:$(printf '%08x' "$2")" "$REG" || fail "cannot set $1"; }
@@ -141,14 +159,13 @@ case_first_start() {
 case_print_screen() {
   xsetroot -solid '#336699'
   start_grabwell
-  wait_for 10 "the icon" has_icon
+  ready Print
   xdotool key Print
   wait_for 10 "the workbench" workbench_shown
-  sleep 0.5
-  screenshot workbench
   local id
   id=$(workbench)
-  [[ $(picture_pixel "$id") == 336699 ]] || fail "picture shows $(picture_pixel "$id"), not the desktop 336699"
+  wait_for 5 "the picture of the desktop 336699" picture_shows "$id" 336699
+  screenshot workbench
   xsetroot -solid '#993311'
   xdotool key Print
   sleep 1
@@ -157,8 +174,8 @@ case_print_screen() {
   wait_for 10 "the workbench to close" workbench_hidden
   xdotool key Print
   wait_for 10 "the workbench again" workbench_shown
-  sleep 0.5
-  [[ $(picture_pixel "$(workbench)") == 993311 ]] || fail "the new capture shows $(picture_pixel "$(workbench)")"
+  id=$(workbench)
+  wait_for 5 "the new capture 993311" picture_shows "$id" 993311
 }
 
 case_save_numbered() {
@@ -166,7 +183,7 @@ case_save_numbered() {
   prepare_settings
   set_dword HotKey1 123  # F12 for action 102
   start_grabwell
-  wait_for 10 "the icon" has_icon
+  ready F12
   save_by_key F12 "$PICTURES/MyPicture1.gif"
   save_by_key F12 "$PICTURES/MyPicture2.gif"
   rm "$PICTURES/MyPicture1.gif"
@@ -187,14 +204,14 @@ case_client_area() {
   set_dword HotKey4 44
   set_dword Modifier4 1
   start_grabwell
-  wait_for 10 "the icon" has_icon
+  ready alt+Print
   xmessage -geometry 320x180+200+150 -title knownwindow "A known window" &
   local msg=$!
   wait_for 10 "the known window" sh -c "xdotool search --onlyvisible --name knownwindow"
   local id
   id=$(xdotool search --onlyvisible --name knownwindow | head -1)
   xdotool windowactivate --sync "$id"
-  sleep 0.3
+  wait_for 5 "the known window to be active" sh -c "[ \"\$(xdotool getactivewindow)\" = $id ]"
   read -r cw ch < <(xwininfo -id "$id" | awk '/Width/{w=$2} /Height/{h=$2} END{print w, h}')
   xdotool key alt+Print
   wait_for 10 "MyPicture1.gif" test -s "$PICTURES/MyPicture1.gif"
@@ -211,7 +228,7 @@ case_two_monitors() {
   set_dword Monitor_0 0
   set_dword Monitor_2 1
   start_grabwell
-  wait_for 10 "the icon" has_icon
+  ready F12
   xdotool key F12
   wait_for 10 "MyPicture1.gif" test -s "$PICTURES/MyPicture1.gif"
   [[ $(gif_info "$PICTURES/MyPicture1.gif" 10 10) == "1920 1080 0000BB" ]] ||
@@ -220,7 +237,7 @@ case_two_monitors() {
 
 case_suspend() {
   start_grabwell
-  wait_for 10 "the icon" has_icon
+  ready Print
   /usr/bin/python3 "$CHECK" can-grab Print && fail "another client could grab Print while we hold it"
   right_click_icon
   screenshot tray-menu

@@ -2,18 +2,76 @@
 """Small X11 and picture checks for the end-to-end tests.
 
   x11check.py can-grab KEYSYM [alt]      exit 0 when this client can grab the key on the root window
+  x11check.py answers WINDOW [SECONDS]   exit 0 once the Qt client of the window answers a request,
+                                         that is, once its event loop runs (start-up is over)
   x11check.py gif FILE X Y               print "WIDTH HEIGHT RRGGBB" of a picture file and one pixel
   x11check.py halves W H LEFT RIGHT FILE write a picture: left half LEFT, right half RIGHT (RRGGBB)
 """
 import ctypes
+import select
 import sys
+import time
 
 
-def can_grab(keysym_name, with_alt):
+def xlib():
     x = ctypes.cdll.LoadLibrary("libX11.so.6")
     x.XOpenDisplay.restype = ctypes.c_void_p
     x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
     x.XDefaultRootWindow.restype = ctypes.c_ulong
+    return x
+
+
+class SelectionEvent(ctypes.Structure):
+    """XSelectionRequestEvent; XSelectionNotifyEvent is the same with requestor in owner's place."""
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("owner", ctypes.c_ulong), ("requestor", ctypes.c_ulong),
+                ("selection", ctypes.c_ulong), ("target", ctypes.c_ulong), ("property", ctypes.c_ulong),
+                ("time", ctypes.c_ulong)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xselection", SelectionEvent), ("pad", ctypes.c_long * 24)]
+
+
+def answers(owner, seconds=10):
+    """Asks the window for a selection it does not hold. Qt refuses such a request from its event
+    loop only, so an answer means the client's start-up is over."""
+    x = xlib()
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + \
+        [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
+    x.XCreateSimpleWindow.restype = ctypes.c_ulong
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XPending.argtypes = [ctypes.c_void_p]
+    x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
+    x.XConnectionNumber.argtypes = [ctypes.c_void_p]
+    d = x.XOpenDisplay(None)
+    if not d:
+        sys.exit(2)
+    me = x.XCreateSimpleWindow(d, x.XDefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0)
+    ev = XEvent()
+    r = ev.xselection
+    r.type = 30  # SelectionRequest
+    r.owner, r.requestor = owner, me
+    r.selection = x.XInternAtom(d, b"GRABWELL_TEST_READY", 0)
+    r.target = x.XInternAtom(d, b"TARGETS", 0)
+    r.property = r.selection
+    x.XSendEvent(d, owner, 0, 0, ctypes.byref(ev))
+    x.XFlush(d)
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while x.XPending(d):
+            x.XNextEvent(d, ctypes.byref(ev))
+            if ev.type == 31 and ev.xselection.owner == me:  # SelectionNotify, its requestor first
+                sys.exit(0)
+        select.select([x.XConnectionNumber(d)], [], [], 0.05)
+    sys.exit(1)
+
+
+def can_grab(keysym_name, with_alt):
+    x = xlib()
     x.XStringToKeysym.argtypes = [ctypes.c_char_p]
     x.XStringToKeysym.restype = ctypes.c_ulong
     x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
@@ -60,6 +118,8 @@ if __name__ == "__main__":
     cmd, args = sys.argv[1], sys.argv[2:]
     if cmd == "can-grab":
         can_grab(args[0], len(args) > 1 and args[1] == "alt")
+    elif cmd == "answers":
+        answers(int(args[0], 0), float(args[1]) if len(args) > 1 else 10)
     elif cmd == "gif":
         gif(*args)
     elif cmd == "halves":

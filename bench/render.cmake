@@ -1,2 +1,0 @@
-include(render_buffers.cmake OPTIONAL)
-include(render_pipeline.cmake OPTIONAL)

@@ -1,1 +1,0 @@
-grabwell_add_bench(bench_render_effects render_effects_bench.cpp)

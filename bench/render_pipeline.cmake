@@ -1,1 +1,0 @@
-grabwell_add_bench(bench_render_pipeline render_pipeline_bench.cpp)

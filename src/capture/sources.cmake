@@ -1,5 +1,0 @@
-# The capture dispatcher and the twin switches over the host interface (core, no Qt).
-list(APPEND GRABWELL_CORE_SOURCES
-  src/capture/capture_dispatcher.cpp
-  src/capture/switch_commands.cpp
-)

@@ -1,1 +1,0 @@
-grabwell_add_fuzz(gif_reader)

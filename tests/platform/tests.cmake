@@ -1,3 +1,0 @@
-grabwell_add_test(test_platform SOURCES
-  platform/bitmap_test.cpp
-)

@@ -1,2 +1,0 @@
-include(render/buffers.cmake OPTIONAL)
-include(render/pipeline.cmake OPTIONAL)
