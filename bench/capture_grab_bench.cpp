@@ -26,7 +26,7 @@
 #include "platform/x11/grab_region.h"
 #include "platform/x11/screen_grabber.h"
 #include "platform/x11/x11_connection.h"
-#include "x11/test_desktop.h"
+#include "platform/x11/test_desktop.h"
 
 using namespace grabwell;
 using namespace grabwell::x11;

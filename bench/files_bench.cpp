@@ -18,7 +18,7 @@
 #include "files/jpeg_codec.h"
 #include "files/picture_loader.h"
 #include "files/picture_writer.h"
-#include "files/qt_metafile_player.h"
+#include "files/qt/qt_metafile_player.h"
 #include "files/whole_file.h"
 
 namespace grabwell {

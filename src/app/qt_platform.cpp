@@ -53,8 +53,4 @@ public:
 
 std::unique_ptr<TPlatform> CreateQtPlatform() { return std::make_unique<TQtPlatform>(); }
 
-#ifndef GRABWELL_HAVE_X11
-std::unique_ptr<TPlatform> CreatePlatform() { return CreateQtPlatform(); }
-#endif
-
 }  // namespace grabwell

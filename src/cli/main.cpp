@@ -9,7 +9,7 @@
 #include "cli/render_args.h"
 #include "files/gif_bridge.h"
 #ifdef GRABWELL_HAVE_QTDRAW
-#include "files/qt_metafile_player.h"
+#include "files/qt/qt_metafile_player.h"
 #endif
 #include "render/render_picture.h"
 #include "render/sample_picture.h"

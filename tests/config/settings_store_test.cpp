@@ -8,7 +8,7 @@
 
 #include "config/settings_store.h"
 #include "platform/registry_file.h"
-#include "temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace grabwell {
 namespace {

@@ -9,7 +9,7 @@
 #include "files/metafile_format.h"
 #include "files/metafile_player.h"
 #include "files/picture_errors.h"
-#include "files/qt_metafile_player.h"
+#include "files/qt/qt_metafile_player.h"
 
 // The font libraries keep caches for the whole run; they are not our leaks.
 extern "C" const char* __lsan_default_suppressions() {

@@ -36,4 +36,12 @@ inline void writeWholeFile(const std::filesystem::path& p, const std::string& te
     out << text;
 }
 
+// How many entries of the folder have the infix in their name.
+inline int countWithInfix(const std::filesystem::path& dir, const std::string& infix) {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().find(infix) != std::string::npos) ++n;
+    return n;
+}
+
 }  // namespace grabwell

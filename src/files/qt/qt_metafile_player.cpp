@@ -1,4 +1,4 @@
-#include "files/qt_metafile_player.h"
+#include "files/qt/qt_metafile_player.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
 #pragma once
-// The metafile player of the Qt drawing library (grabwell_qtdraw): plays enhanced and Windows
+// The metafile player of the Qt drawing layer (grabwell_files_qt): plays enhanced and Windows
 // metafiles with QPainter. Programs that link the library install it once at start.
 namespace grabwell {
 

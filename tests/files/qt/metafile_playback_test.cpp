@@ -8,8 +8,8 @@
 #include "files/picture_errors.h"
 #include "files/picture_loader.h"
 #include "files/picture_writer.h"
-#include "files/qt_metafile_player.h"
-#include "files_test_util.h"
+#include "files/qt/qt_metafile_player.h"
+#include "files/files_test_util.h"
 
 namespace grabwell {
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/x11/hotkey_event_filter.h"
 #include "platform/x11/hotkeys.h"
 #include "platform/x11/x11_connection.h"
-#include "x11/test_desktop.h"
-#include "x11/x11_test_client.h"
+#include "platform/x11/test_desktop.h"
+#include "platform/x11/x11_test_client.h"
 
 using namespace grabwell::x11;
 using grabwell::testing::TestDesktop;

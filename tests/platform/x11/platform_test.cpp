@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "platform/x11/x11_platform.h"
-#include "x11/test_desktop.h"
-#include "x11/x11_test_client.h"
+#include "platform/x11/test_desktop.h"
+#include "platform/x11/x11_test_client.h"
 
 using namespace grabwell;
 using namespace grabwell::x11;

@@ -1,4 +1,4 @@
-#include "x11/test_desktop.h"
+#include "platform/x11/test_desktop.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

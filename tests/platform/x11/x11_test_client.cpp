@@ -1,4 +1,4 @@
-#include "x11/x11_test_client.h"
+#include "platform/x11/x11_test_client.h"
 
 #include <cstdlib>
 #include <cstring>
