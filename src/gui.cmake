@@ -5,6 +5,7 @@ set(GRABWELL_APP_SOURCES
   src/app/hint_handler.cpp
   src/app/bitmap_image.cpp
   src/app/color_panel.cpp
+  src/app/control_values.cpp
   src/app/picture_view.cpp
   src/app/qt_platform.cpp
   src/app/capture_host_qt.cpp

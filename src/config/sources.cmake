@@ -2,6 +2,7 @@
 list(APPEND GRABWELL_CORE_SOURCES
   src/config/text_cut.cpp
   src/config/settings_state.cpp
+  src/config/stored_controls.cpp
   src/config/settings_store.cpp
   src/config/settings_texts.cpp
   src/config/hotkey_rules.cpp

@@ -2,6 +2,7 @@ grabwell_add_test(test_config SOURCES
   config/registry_test.cpp
   config/registry_file_test.cpp
   config/settings_store_test.cpp
+  config/stored_controls_test.cpp
   config/hotkey_rules_test.cpp
   config/save_defaults_test.cpp
   config/text_cut_test.cpp
