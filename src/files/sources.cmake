@@ -11,6 +11,7 @@ list(APPEND GRABWELL_CORE_SOURCES
   src/files/metafile_format.cpp
   src/files/metafile_player.cpp
   src/files/gif_bridge.cpp
+  src/files/picture_formats.cpp
   src/files/picture_writer.cpp
   src/files/picture_loader.cpp
   src/files/numbered_name.cpp
