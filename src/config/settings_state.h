@@ -11,7 +11,6 @@
 #include <string>
 
 #include "config/hotkey_table.h"
-#include "platform/color.h"
 #include "render/picture_options.h"
 
 namespace grabwell {
