@@ -6,13 +6,14 @@
 
 #include "app/about_box1.h"
 #include "app/app_identity.h"
-#include "app/color_panel.h"
 #include "app/command_guard.h"
+#include "app/control_values.h"
 #include "app/info1.h"
 #include "app/picture_view.h"
 #include "app/program.h"
 #include "app/tray1.h"
 #include "config/settings_store.h"
+#include "config/stored_controls.h"
 #include "files/picture_names.h"
 #include "files/picture_writer.h"
 #include "render/render_picture.h"
@@ -121,27 +122,9 @@ void TMain1::ConnectCommands() {
 
 PictureOptions TMain1::CollectPictureOptions() const {
     PictureOptions o;
-    o.resize = ui_->ScrollBar8->value();
-    o.frame = ui_->ScrollBar4->value();
-    o.brightness = ui_->ScrollBar1->value();
-    o.contrast = ui_->ScrollBar2->value();
-    o.saturation = ui_->ScrollBar3->value();
-    o.red = ui_->ScrollBar6->value();
-    o.green = ui_->ScrollBar7->value();
-    o.blue = ui_->ScrollBar5->value();
-    o.rotation = ui_->ScrollBar9->value();
-    o.flipVertical = ui_->CheckBox4->isChecked();
-    o.flipHorizontal = ui_->CheckBox15->isChecked();
-    o.emboss = ui_->CheckBox10->isChecked();
-    o.swapColors = ui_->CheckBox3->isChecked();
-    o.substituteColor = ui_->CheckBox14->isChecked();
-    o.sharpen = ui_->CheckBox11->isChecked();
-    o.grayScale = ui_->CheckBox1->isChecked();
-    o.invert = ui_->CheckBox2->isChecked();
-    o.colorDepth = ui_->ComboBox1->currentIndex();
-    o.frameColor = PanelColor(ui_->Panel4);
-    o.color1 = PanelColor(ui_->Panel2);
-    o.color2 = PanelColor(ui_->Panel3);
+    for (const StoredControl& c : StoredControls())
+        if (c.picture.set)
+            if (const auto value = ReadControlValue(*this, c)) c.picture.set(o, *value);
     return o;
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 
+#include "render/rotation_snap.h"
 #include "shell/popup_texts.h"
 
 namespace grabwell {
@@ -45,8 +46,6 @@ AfterCapture AfterCaptureOf(int id) {
         default: return AfterCapture::Clipboard;
     }
 }
-
-bool ExchangesSides(int p) { return (p >= -100 && p <= -80) || (p >= 80 && p <= 100); }
 
 CaptureDispatcher::CaptureDispatcher(CaptureHost& host, const HotkeyTable& hotkeys)
     : host_(host), hotkeys_(hotkeys) {}

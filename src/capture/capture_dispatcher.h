@@ -18,9 +18,6 @@ enum class AfterCapture { ShowOrPrint, SaveNumbered, Clipboard, Nothing };
 CaptureRegion RegionOf(int actionId);
 AfterCapture AfterCaptureOf(int actionId);
 
-// A rotation within 10 degrees of a quarter turn: the render gets width and height exchanged.
-bool ExchangesSides(int rotationPosition);
-
 enum class OverlayKind { Rectangle, Object };
 
 class CaptureDispatcher {

@@ -33,7 +33,7 @@ bool parseInteger(const std::string& text, long long& value) {
 
 namespace {
 
-int rangedValue(const std::string& option, const std::string& text, ScrollRange range) {
+int rangedValue(const std::string& option, const std::string& text, ValueRange range) {
     long long v = 0;
     if (!parseInteger(text, v)) throw UsageError(option + ": not a number: '" + text + "'");
     if (v < range.min || v > range.max)
@@ -45,7 +45,8 @@ int rangedValue(const std::string& option, const std::string& text, ScrollRange 
 TColor colourValue(const std::string& option, const std::string& text) {
     long long v = 0;
     if (!parseInteger(text, v)) throw UsageError(option + ": not a colour: '" + text + "'");
-    if (v < 0 || v > 0xFFFFFF) throw UsageError(option + ": " + text + " is outside 0x000000..0xFFFFFF");
+    if (v < kColourRange.min || v > kColourRange.max)
+        throw UsageError(option + ": " + text + " is outside 0x000000..0xFFFFFF");
     return TColor(v);
 }
 
@@ -60,7 +61,7 @@ RenderArgs parseRenderArgs(const std::vector<std::string>& args) {
         {"--gray", &o.grayScale},      {"--invert", &o.invert},          {"--exchange", &r.exchange},
         {"--transparent", &r.transparent},
     };
-    const std::map<std::string, std::pair<int*, ScrollRange>> numbers = {
+    const std::map<std::string, std::pair<int*, ValueRange>> numbers = {
         {"--brightness", {&o.brightness, kToneRange}}, {"--contrast", {&o.contrast, kToneRange}},
         {"--saturate", {&o.saturation, kToneRange}},   {"--red", {&o.red, kToneRange}},
         {"--green", {&o.green, kToneRange}},           {"--blue", {&o.blue, kToneRange}},

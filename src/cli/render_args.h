@@ -24,8 +24,8 @@ struct RenderArgs {
 };
 
 // The sizes --size accepts: those the resize button's edits accept.
-constexpr ScrollRange kExplicitWidthRange{16, 1280};
-constexpr ScrollRange kExplicitHeightRange{16, 1024};
+constexpr ValueRange kExplicitWidthRange{16, 1280};
+constexpr ValueRange kExplicitHeightRange{16, 1024};
 
 // Parses the arguments after "render"; throws UsageError with a one-line message.
 RenderArgs parseRenderArgs(const std::vector<std::string>& args);

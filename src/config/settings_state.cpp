@@ -17,15 +17,4 @@ SettingsState designedSettings(const WorkbenchDesign& design, const std::string&
     return s;
 }
 
-void setRadio(std::initializer_list<bool*> group, bool& item, bool on) {
-    if (on)
-        for (bool* sibling : group) *sibling = false;
-    item = on;
-}
-
-void setMonitorItem(SettingsState& s, int item, bool on) {
-    if (on) s.Monitor.fill(false);
-    s.Monitor[std::size_t(item)] = on;
-}
-
 }  // namespace grabwell

@@ -1,16 +1,17 @@
 #pragma once
 // Every stored setting as plain data. At run time the workbench's controls and a few program-wide
 // variables hold these values; the window fills its controls from this struct after the load and
-// gathers them back into it before a save. A field is named after its stored value (the control
-// that shows it is in the comment), except the program-wide variables, which keep their own names.
+// gathers them back into it before a save. The picture options keep the names the render pipeline
+// knows them by; the other fields are named after their stored value (the control that shows it is
+// in the comment), except the program-wide variables, which keep their own names. Which stored
+// value and which control go with which field: config/stored_controls.h.
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "config/hotkey_table.h"
-#include "platform/color.h"
+#include "render/picture_options.h"
 
 namespace grabwell {
 
@@ -19,20 +20,6 @@ constexpr const char* SettingsKey = "SOFTWARE\\Grabwell\\V5.10";
 constexpr int HistoryEntries = 13;
 constexpr int MonitorItems = 5;  // Monitor0 (all monitors), Monitor1 .. Monitor4
 constexpr std::size_t DefaultFileMaxChars = 127;  // the numbered-saving name stem, in characters
-
-// Positions a scroll bar or up-down control can take; a stored value outside is brought inside,
-// as the control itself would do.
-struct PositionRange {
-    std::int32_t min, max;
-    constexpr std::int32_t clamp(std::int32_t v) const { return v < min ? min : v > max ? max : v; }
-};
-constexpr PositionRange ToneRange{-255, 255};     // ScrollBar1, 2, 3, 5, 6, 7
-constexpr PositionRange FrameRange{0, 20};        // ScrollBar4
-constexpr PositionRange RotationRange{-180, 180}; // ScrollBar9
-constexpr PositionRange ResizeRange{10, 400};     // ScrollBar8
-constexpr PositionRange CopiesRange{1, 99};       // UpDown6
-constexpr PositionRange PercentPRange{10, 100};   // UpDown5
-constexpr PositionRange PercentIRange{10, 400};   // UpDown1
 
 // The workbench window as designed, needed for the defaults of its bounds.
 struct WorkbenchDesign {
@@ -44,27 +31,7 @@ struct SettingsState {
     HotkeyTable Hotkeys = defaultHotkeyTable();
 
     // Picture options panel.
-    std::int32_t Resize = 100;                  // ScrollBar8
-    std::int32_t Brightness = 0;                // ScrollBar1
-    std::int32_t Contrast = 0;                  // ScrollBar2
-    std::int32_t Saturate = 0;                  // ScrollBar3
-    std::int32_t Red = 0;                       // ScrollBar6
-    std::int32_t Green = 0;                     // ScrollBar7
-    std::int32_t Blue = 0;                      // ScrollBar5
-    std::int32_t Frame = 0;                     // ScrollBar4
-    std::int32_t Rotation = 0;                  // ScrollBar9
-    TColor Color1 = clBlack;                    // Panel2, first swap colour
-    TColor Color2 = clWhite;                    // Panel3, second swap colour
-    TColor Color3 = clBlack;                    // Panel4, frame colour
-    bool Grayed = false;                        // CheckBox1
-    bool Inversed = false;                      // CheckBox2
-    bool Swap = false;                          // CheckBox3
-    bool Substitute = false;                    // CheckBox14
-    bool Vertically = false;                    // CheckBox4
-    bool Horizontally = false;                  // CheckBox15
-    bool Emboss = false;                        // CheckBox10
-    bool Sharpen = false;                       // CheckBox11
-    std::int32_t Colors = 0;                    // ComboBox1 item index, colour depth
+    PictureOptions Picture;
 
     // Workbench window's left, top, outer width and height.
     std::int32_t PosX = 0, PosY = 0, Width = 0, Height = 0;
@@ -127,9 +94,5 @@ struct SettingsState {
 // The state before anything is read: the designed controls, the variables' first values, the
 // hotkey defaults, the window centred, both dialogs starting in the temporary-files folder.
 SettingsState designedSettings(const WorkbenchDesign& design, const std::string& tempFolder);
-
-// Radio items of one group: checking one unchecks its siblings; unchecking one leaves them alone.
-void setRadio(std::initializer_list<bool*> group, bool& item, bool on);
-void setMonitorItem(SettingsState& s, int item, bool on);
 
 }  // namespace grabwell

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 
+#include "config/stored_controls.h"
 #include "config/text_cut.h"
 #include "shell/footer_texts.h"
 
@@ -39,7 +41,32 @@ void checkMatchingItem(const std::int32_t (&tags)[N], std::int32_t value, int& c
         if (tags[i] == value) checked = int(i);
 }
 
-// Steps 5 to 15 of the load; any read that fails throws.
+// A value a control holds: read by its row, as its control takes it.
+void readControl(SettingsReader& r, SettingsState& s, const char* name) {
+    const StoredControl& c = StoredControlNamed(name);
+    TakeStoredValue(s, c, IsFlag(c.kind) ? std::int32_t(r.flag(name)) : r.integer(name));
+}
+
+void readControls(SettingsReader& r, SettingsState& s, std::initializer_list<const char*> names) {
+    for (const char* name : names) readControl(r, s, name);
+}
+
+void writeControls(Registry& reg, const SettingsState& s, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const StoredControl& c = StoredControlNamed(name);
+        const std::int32_t value = c.setting.get(s);
+        if (IsFlag(c.kind))
+            reg.WriteBool(name, value != 0);
+        else
+            reg.WriteInteger(name, value);
+    }
+}
+
+void checkMonitorItem(SettingsState& s, int item) {
+    TakeStoredValue(s, StoredControlNamed("Monitor_" + std::to_string(item)), 1);
+}
+
+// Steps 5 to 15 of the load, in the fixed order of the reads; any read that fails throws.
 void readAll(SettingsReader& r, SettingsState& s, int monitorCount, LoadSettingsReport& report) {
     for (int n = 0; n < HotkeyCount; ++n) {
         HotkeyEntry& e = s.Hotkeys[std::size_t(n)];
@@ -49,35 +76,14 @@ void readAll(SettingsReader& r, SettingsState& s, int monitorCount, LoadSettings
         e.IndexM = r.integer(numbered("IndexM", n));
     }
 
-    s.Resize = ResizeRange.clamp(r.integer("Resize"));
+    readControl(r, s, "Resize");
     s.PosX = r.integer("PosX");
     s.PosY = r.integer("PosY");
     s.Width = r.integer("Width");
     s.Height = r.integer("Height");
-    s.Copies = std::int16_t(CopiesRange.clamp(std::int16_t(r.integer("Copies"))));
-    s.Color1 = TColor(r.integer("Color1"));
-    s.Color2 = TColor(r.integer("Color2"));
-    s.Color3 = TColor(r.integer("Color3"));
-    s.Sound = r.flag("Sound");
-    s.Grayed = r.flag("Grayed");
-    s.Inversed = r.flag("Inversed");
-    s.Swap = r.flag("Swap");
-    s.Substitute = r.flag("Substitute");
-    s.Vertically = r.flag("Vertically");
-    s.Horizontally = r.flag("Horizontally");
-    s.Emboss = r.flag("Emboss");
-    s.Sharpen = r.flag("Sharpen");
-    s.Brightness = ToneRange.clamp(r.integer("Brightness"));
-    s.Contrast = ToneRange.clamp(r.integer("Contrast"));
-    s.Saturate = ToneRange.clamp(r.integer("Saturate"));
-    s.Red = ToneRange.clamp(r.integer("Red"));
-    s.Green = ToneRange.clamp(r.integer("Green"));
-    s.Blue = ToneRange.clamp(r.integer("Blue"));
-    s.Frame = FrameRange.clamp(r.integer("Frame"));
-    s.Rotation = RotationRange.clamp(r.integer("Rotation"));
-    s.Client = r.flag("Client");
-    s.ClipBoard = r.flag("ClipBoard");
-    s.Direct = r.flag("Direct");
+    readControls(r, s, {"Copies", "Color1", "Color2", "Color3", "Sound", "Grayed", "Inversed", "Swap", "Substitute",
+                        "Vertically", "Horizontally", "Emboss", "Sharpen", "Brightness", "Contrast", "Saturate", "Red",
+                        "Green", "Blue", "Frame", "Rotation", "Client", "ClipBoard", "Direct"});
     s.Transparent = r.flag("Transparent");
     s.CaptureDelay = r.integer("CaptureDelay");
     s.TimerDelay = r.integer("TimerDelay");
@@ -93,25 +99,9 @@ void readAll(SettingsReader& r, SettingsState& s, int monitorCount, LoadSettings
 
     s.CustomW = r.integer("CustomW");
     s.CustomH = r.integer("CustomH");
-    s.Tray = r.flag("Tray");
-    s.Colors = r.integer("Colors");
-    s.Cursor = r.flag("Cursor");
-    s.Aligment = r.integer("Aligment");
-    s.Proportion = r.flag("Proportion");
-    setRadio({&s.PercentPic, &s.PercentPage}, s.PercentPic, r.flag("PercentPic"));
-    setRadio({&s.PercentPic, &s.PercentPage}, s.PercentPage, r.flag("PercentPage"));
-    s.PercentP = PercentPRange.clamp(r.integer("PercentP"));
-    s.PercentI = PercentIRange.clamp(r.integer("PercentI"));
-    setRadio({&s.Portrait, &s.Landscape}, s.Portrait, r.flag("Portrait"));
-    setRadio({&s.Portrait, &s.Landscape}, s.Landscape, r.flag("Landscape"));
-    setRadio({&s.Cpi12, &s.Cpi10, &s.Cpi8}, s.Cpi12, r.flag("Cpi12"));
-    setRadio({&s.Cpi12, &s.Cpi10, &s.Cpi8}, s.Cpi10, r.flag("Cpi10"));
-    setRadio({&s.Cpi12, &s.Cpi10, &s.Cpi8}, s.Cpi8, r.flag("Cpi8"));
-    s.FDateTime = r.flag("FDateTime");
-    s.FUserInfo = r.flag("FUserInfo");
-    s.FText = r.flag("FText");
-    s.ClosePrint = r.flag("ClosePrint");
-    for (int i = 0; i < MonitorItems; ++i) setMonitorItem(s, i, r.flag(numbered("Monitor_", i)));
+    readControls(r, s, {"Tray", "Colors", "Cursor", "Aligment", "Proportion", "PercentPic", "PercentPage", "PercentP",
+                        "PercentI", "Portrait", "Landscape", "Cpi12", "Cpi10", "Cpi8", "FDateTime", "FUserInfo",
+                        "FText", "ClosePrint", "Monitor_0", "Monitor_1", "Monitor_2", "Monitor_3", "Monitor_4"});
 
     // The monitor items are radio items, so at most one is still checked. A stored choice of a
     // monitor that is not present falls back to all monitors, and the load goes on: stopping
@@ -120,14 +110,14 @@ void readAll(SettingsReader& r, SettingsState& s, int monitorCount, LoadSettings
         if (!s.Monitor[std::size_t(i)]) continue;
         int index = i - 1;
         if (index >= std::max(monitorCount, 1)) {
-            setMonitorItem(s, 0, true);
+            checkMonitorItem(s, 0);
             index = -1;
             report.monitorFellBack = true;
         }
         report.selectMonitor = index;
     }
 
-    s.AutoSave = r.flag("AutoSave");
+    readControl(r, s, "AutoSave");
     s.SelectedPrinter = r.text("Printer");
     report.trayIconOff = s.Tray;
     checkMatchingItem(NSecondsTags, s.CaptureDelay, s.NSecondsChecked);
@@ -186,9 +176,7 @@ void SaveSettings(RegistryStore& store, const SettingsState& s) {
         reg.WriteInteger(numbered("IndexH", n), e.IndexH);
         reg.WriteInteger(numbered("IndexM", n), e.IndexM);
     }
-    reg.WriteInteger("Copies", s.Copies);
-    reg.WriteInteger("Resize", s.Resize);
-    reg.WriteInteger("Rotation", s.Rotation);
+    writeControls(reg, s, {"Copies", "Resize", "Rotation"});
     reg.WriteInteger("PosX", s.PosX);
     reg.WriteInteger("PosY", s.PosY);
     reg.WriteInteger("Width", s.Width);
@@ -198,34 +186,12 @@ void SaveSettings(RegistryStore& store, const SettingsState& s) {
     for (int i = 1; i <= HistoryEntries; ++i) reg.WriteString(numbered("Hist", i), s.Hist[std::size_t(i - 1)]);
     reg.WriteInteger("CustomW", s.CustomW);
     reg.WriteInteger("CustomH", s.CustomH);
-    reg.WriteInteger("Color1", std::int32_t(s.Color1));
-    reg.WriteInteger("Color2", std::int32_t(s.Color2));
-    reg.WriteInteger("Color3", std::int32_t(s.Color3));
-    reg.WriteInteger("Colors", s.Colors);
-    reg.WriteInteger("PercentP", s.PercentP);
-    reg.WriteInteger("PercentI", s.PercentI);
-    reg.WriteBool("PercentPic", s.PercentPic);
-    reg.WriteBool("PercentPage", s.PercentPage);
+    writeControls(reg, s,
+                  {"Color1", "Color2", "Color3", "Colors", "PercentP", "PercentI", "PercentPic", "PercentPage"});
     reg.WriteBool("Transparent", s.Transparent);
-    reg.WriteBool("Sound", s.Sound);
-    reg.WriteBool("Client", s.Client);
-    reg.WriteBool("ClipBoard", s.ClipBoard);
-    reg.WriteBool("Tray", s.Tray);
-    reg.WriteBool("Cursor", s.Cursor);
-    reg.WriteInteger("Aligment", s.Aligment);
-    reg.WriteBool("Proportion", s.Proportion);
-    reg.WriteBool("Portrait", s.Portrait);
-    reg.WriteBool("Landscape", s.Landscape);
-    reg.WriteBool("Cpi12", s.Cpi12);
-    reg.WriteBool("Cpi10", s.Cpi10);
-    reg.WriteBool("Cpi8", s.Cpi8);
-    reg.WriteBool("FDateTime", s.FDateTime);
-    reg.WriteBool("FUserInfo", s.FUserInfo);
-    reg.WriteBool("FText", s.FText);
-    reg.WriteBool("ClosePrint", s.ClosePrint);
-    reg.WriteBool("AutoSave", s.AutoSave);
-    reg.WriteBool("Direct", s.Direct);
-    for (int i = 0; i < MonitorItems; ++i) reg.WriteBool(numbered("Monitor_", i), s.Monitor[std::size_t(i)]);
+    writeControls(reg, s, {"Sound", "Client", "ClipBoard", "Tray", "Cursor", "Aligment", "Proportion", "Portrait",
+                           "Landscape", "Cpi12", "Cpi10", "Cpi8", "FDateTime", "FUserInfo", "FText", "ClosePrint",
+                           "AutoSave", "Direct", "Monitor_0", "Monitor_1", "Monitor_2", "Monitor_3", "Monitor_4"});
     reg.WriteString("LoadFolder", s.LoadFolder);
     reg.WriteString("SaveFolder", s.SaveFolder);
     reg.WriteString("AutoFolder", s.AutoFolder);
@@ -234,21 +200,8 @@ void SaveSettings(RegistryStore& store, const SettingsState& s) {
     reg.WriteString("DefaultFile", s.DefaultFile);
     reg.WriteString("Editor", s.Editor);
     reg.WriteString("DefaultExt", s.DefaultExt);
-    reg.WriteBool("Grayed", s.Grayed);
-    reg.WriteBool("Vertically", s.Vertically);
-    reg.WriteBool("Horizontally", s.Horizontally);
-    reg.WriteBool("Sharpen", s.Sharpen);
-    reg.WriteBool("Swap", s.Swap);
-    reg.WriteBool("Substitute", s.Substitute);
-    reg.WriteBool("Inversed", s.Inversed);
-    reg.WriteBool("Emboss", s.Emboss);
-    reg.WriteInteger("Brightness", s.Brightness);
-    reg.WriteInteger("Contrast", s.Contrast);
-    reg.WriteInteger("Saturate", s.Saturate);
-    reg.WriteInteger("Red", s.Red);
-    reg.WriteInteger("Green", s.Green);
-    reg.WriteInteger("Blue", s.Blue);
-    reg.WriteInteger("Frame", s.Frame);
+    writeControls(reg, s, {"Grayed", "Vertically", "Horizontally", "Sharpen", "Swap", "Substitute", "Inversed",
+                           "Emboss", "Brightness", "Contrast", "Saturate", "Red", "Green", "Blue", "Frame"});
     reg.CloseKey();
 }
 

@@ -1,5 +1,10 @@
 #include "files/picture_names.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "files/picture_formats.h"
+
 namespace grabwell {
 
 namespace {
@@ -9,31 +14,32 @@ std::size_t nameStart(const std::string& path) {
     return slash == std::string::npos ? 0 : slash + 1;
 }
 
-const char* const kCommonFilterRest =
-    "|GIF Image (*.gif)|*.gif|JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp"
-    "|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf";
+std::string upperAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return text;
+}
 
-struct FilterFirstEntry {
-    const char* defaultExt;
-    const char* firstEntry;
-};
+// "*.gif;*.jpg;...": every extension, the first place going to `first` when it is given (the
+// one it displaces takes its place).
+std::string patternList(const PictureFormat* first = nullptr) {
+    std::vector<const PictureFormat*> order;
+    for (const PictureFormat& f : PictureFormats()) order.push_back(&f);
+    if (first) std::swap(order.front(), *std::find(order.begin(), order.end(), first));
+    std::string list;
+    for (const PictureFormat* f : order) list += (list.empty() ? "*" : ";*") + std::string(f->extension);
+    return list;
+}
 
-// The first entry lists the default extension first; the rest is common to all six.
-const FilterFirstEntry kFirstEntries[] = {
-    {".GIF", "All (*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf"},
-    {".JPG", "All (*.jpg;*.gif;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.gif;*.jpeg;*.bmp;*.ico;*.emf;*.wmf"},
-    {".JPEG", "All (*.jpeg;*.jpg;*.gif;*.bmp;*.ico;*.emf;*.wmf)|*.jpeg;*.jpg;*.gif;*.bmp;*.ico;*.emf;*.wmf"},
-    {".BMP", "All (*.bmp;*.jpg;*.jpeg;*.gif;*.ico;*.emf;*.wmf)|*.bmp;*.jpg;*.jpeg;*.gif;*.ico;*.emf;*.wmf"},
-    {".EMF", "All (*.emf;*.jpg;*.jpeg;*.bmp;*.ico;*.gif;*.wmf)|*.emf;*.jpg;*.jpeg;*.bmp;*.ico;*.gif;*.wmf"},
-    {".WMF", "All (*.wmf;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.gif)|*.wmf;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.gif"},
-};
+// The "all" entry, then one entry per format named by `name`.
+std::string filterText(const char* all, const std::string& patterns, const char* PictureFormat::*name) {
+    std::string text = std::string(all) + " (" + patterns + ")|" + patterns;
+    for (const PictureFormat& f : PictureFormats())
+        text += "|" + std::string(f.*name) + " (*" + f.extension + ")|*" + f.extension;
+    return text;
+}
 
 }  // namespace
-
-const char* const kLoadFilterText =
-    "所有 (*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|GIF 图象 (*.gif)|*.gif"
-    "|JPEG 图象文件 (*.jpg)|*.jpg|JPEG 图象文件 (*.jpeg)|*.jpeg|位图 (*.bmp)|*.bmp|图标 (*.ico)|*.ico"
-    "|增强图元文件 (*.emf)|*.emf|图元文件 (*.wmf)|*.wmf";
 
 std::string ExtensionOf(const std::string& path) {
     const auto dot = path.rfind('.');
@@ -58,27 +64,26 @@ std::string WithLowerExtension(const std::string& path) {
     return FolderOf(path) + NameWithoutExtension(path) + LowerAscii(ExtensionOf(path));
 }
 
+// The first entry lists the default extension first.
 std::optional<std::string> SaveFilterText(const std::string& defaultExt) {
-    for (const auto& f : kFirstEntries)
-        if (defaultExt == f.defaultExt) return std::string(f.firstEntry) + kCommonFilterRest;
+    for (const PictureFormat& f : PictureFormats())
+        if (f.write && defaultExt == upperAscii(f.extension))
+            return filterText("All", patternList(&f), &PictureFormat::saveName);
     return std::nullopt;
 }
 
+std::string LoadFilterText() { return filterText("所有", patternList(), &PictureFormat::loadName); }
+
 std::string ComposeSaveName(const std::string& chosen, int filterIndex, const std::string& defaultExt) {
     const std::string e = LowerAscii(ExtensionOf(chosen));
-    std::string x;
-    switch (filterIndex) {
-    case kFilterAll:
-        x = (e == ".jpg" || e == ".jpeg" || e == ".wmf" || e == ".emf" || e == ".bmp" || e == ".gif") ? e : defaultExt;
-        break;
-    case kFilterGif: x = ".gif"; break;
-    case kFilterJpg: x = ".jpg"; break;
-    case kFilterJpeg: x = ".jpeg"; break;
-    case kFilterBmp: x = ".bmp"; break;
-    case kFilterIco: x = ".ico"; break;
-    case kFilterEmf: x = ".emf"; break;
-    case kFilterWmf: x = ".wmf"; break;
-    default: x = e; break;  // no such entry: the name keeps its own extension
+    const auto formats = PictureFormats();
+    std::string x = e;  // no such entry: the name keeps its own extension
+    if (filterIndex == kFilterAll) {
+        // A format that is written keeps its extension; any other gets the default.
+        const PictureFormat* f = PictureFormatOf(e);
+        x = f && f->write ? e : defaultExt;
+    } else if (filterIndex > kFilterAll && std::size_t(filterIndex - kFilterAll) <= formats.size()) {
+        x = formats[std::size_t(filterIndex - kFilterAll - 1)].extension;
     }
     return FolderOf(chosen) + NameWithoutExtension(chosen) + x;
 }

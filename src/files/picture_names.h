@@ -23,7 +23,8 @@ std::string LowerAscii(std::string text);
 // The path rebuilt as its folder, its name without extension and its extension in lower case.
 std::string WithLowerExtension(const std::string& path);
 
-// Filter entries of the save dialog, by the dialog's 1-based filter index.
+// Filter entries of the save dialog, by the dialog's 1-based filter index: "All", then the
+// formats in the order of PictureFormats().
 enum SaveFilterIndex {
     kFilterAll = 1,
     kFilterGif = 2,
@@ -40,7 +41,7 @@ enum SaveFilterIndex {
 std::optional<std::string> SaveFilterText(const std::string& defaultExt);
 
 // The load dialog's filter, which never changes.
-extern const char* const kLoadFilterText;
+std::string LoadFilterText();
 
 // The name to write for the name chosen in the save dialog under filter entry filterIndex.
 std::string ComposeSaveName(const std::string& chosen, int filterIndex, const std::string& defaultExt);

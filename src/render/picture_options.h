@@ -1,7 +1,7 @@
 #pragma once
-// The values of the picture options panel that the render pipeline reads. The panel's controls
-// are the only run-time copy of these values; the window fills this struct from them before each
-// render. Each field names the control it mirrors.
+// The values of the picture options panel that the render pipeline reads. At run time the panel's
+// controls hold them; the window fills this struct from them before each render, and the settings
+// keep one for the store. Each field names the control it mirrors.
 #include "platform/color.h"
 
 namespace grabwell {
@@ -32,17 +32,22 @@ struct PictureOptions {
     TColor color2 = clWhite;         // Panel3: second swap colour
 
     int colorDepth = 0;              // ComboBox1: item index, 0..7 (others count as 0)
+
+    friend constexpr bool operator==(const PictureOptions&, const PictureOptions&) = default;
 };
 
-// Ranges of the scroll bars, shared by the panel and the command-line tool.
-struct ScrollRange {
+// The positions a scroll bar or up-down control can take, or the items of a list. A stored value
+// outside is brought inside, as the control itself would do; the command-line tool refuses it.
+struct ValueRange {
     int min, max;
     constexpr bool contains(int v) const { return v >= min && v <= max; }
+    constexpr int clamp(int v) const { return v < min ? min : v > max ? max : v; }
 };
-constexpr ScrollRange kToneRange{-255, 255};      // ScrollBar1, 2, 3, 5, 6, 7
-constexpr ScrollRange kFrameRange{0, 20};         // ScrollBar4
-constexpr ScrollRange kRotationRange{-180, 180};  // ScrollBar9
-constexpr ScrollRange kResizeRange{10, 400};      // ScrollBar8
-constexpr ScrollRange kDepthRange{0, 7};          // ComboBox1 items
+constexpr ValueRange kToneRange{-255, 255};      // ScrollBar1, 2, 3, 5, 6, 7
+constexpr ValueRange kFrameRange{0, 20};         // ScrollBar4
+constexpr ValueRange kRotationRange{-180, 180};  // ScrollBar9
+constexpr ValueRange kResizeRange{10, 400};      // ScrollBar8
+constexpr ValueRange kDepthRange{0, 7};          // ComboBox1 items
+constexpr ValueRange kColourRange{0, 0xFFFFFF};  // Panel2, 3, 4: 0x00BBGGRR
 
 }  // namespace grabwell

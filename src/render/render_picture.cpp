@@ -59,14 +59,6 @@ bool drawsRowsDirectly(const Bitmap& next) {
 
 }  // namespace
 
-int SnapRotation(int angle) {
-    if (angle >= -180 && angle <= -170) return -180;
-    if (angle >= -100 && angle <= -80) return -90;
-    if (angle >= 80 && angle <= 100) return 90;
-    if (angle >= 170 && angle <= 180) return 180;
-    return angle;
-}
-
 DisplayedSize displayedSizeFor(const Bitmap& source, const PictureOptions& options, bool explicitSize, int width,
                                int height) {
     // The frame scroll bar cannot leave its range; anything else is a caller's mistake that would

@@ -4,6 +4,7 @@
 // clipboard, repaint).
 #include "platform/bitmap.h"
 #include "render/picture_options.h"
+#include "render/rotation_snap.h"
 
 namespace grabwell {
 
@@ -20,9 +21,6 @@ struct DisplayedSize {
     int width = 0, height = 0;  // the whole displayed picture, frame included
     int frame = 0;              // frame width; the picture area starts at (frame, frame)
 };
-
-// Angles within 10 degrees of -180, -90, 90 or 180 snap to that angle; others stay.
-int SnapRotation(int angle);
 
 // Size of the displayed picture for a render of `source`: width and height are the size before
 // the percentage (explicitSize false) or the picture area itself (explicitSize true).

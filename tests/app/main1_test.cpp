@@ -14,7 +14,9 @@
 #include <QToolButton>
 
 #include "app/app_fixture.h"
+#include "app/control_values.h"
 #include "app/picture_view.h"
+#include "config/stored_controls.h"
 
 namespace grabwell {
 namespace {
@@ -295,6 +297,48 @@ TEST_F(Main1Test, PictureOptionsOtherControls) {
     EXPECT_EQ(o.color2, clWhite);
     EXPECT_EQ(o.color1, clBlack);
     EXPECT_EQ(o.frameColor, clBlack);
+}
+
+// Every stored value of the window has its control, as designed, except those of the printer
+// options tab, whose controls are not built yet.
+TEST_F(Main1Test, StoredValuesHaveTheirControlsAsDesigned) {
+    QStringList missing;
+    for (const StoredControl& c : StoredControls()) {
+        if (c.form != ControlForm::Main1) continue;
+        if (const auto value = ReadControlValue(main, c))
+            EXPECT_EQ(*value, c.designed) << c.stored;
+        else
+            missing << QLatin1String(c.control);
+    }
+    EXPECT_EQ(missing, (QStringList{"UpDown6", "ComboBox3", "CheckBox6", "RadioButton8", "RadioButton6", "UpDown5",
+                                    "UpDown1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+                                    "RadioButton5", "CheckBox7", "CheckBox8", "CheckBox9"}));
+}
+
+TEST_F(Main1Test, SettingsGoToTheControlsAndBack) {
+    SettingsState s;
+    for (const StoredControl& c : StoredControls())
+        if (c.radio == RadioGroup::None) c.setting.set(s, c.designed == c.range.max ? c.range.min : c.range.max);
+    s.Monitor = {false, false, false, true, false};
+    main.ApplySettings(s);
+    SettingsState back;
+    main.GatherSettings(back);
+    int shown = 0;
+    for (const StoredControl& c : StoredControls()) {
+        if (!ReadControlValue(main, c)) continue;
+        EXPECT_EQ(c.setting.get(back), c.setting.get(s)) << c.stored;
+        ++shown;
+    }
+    EXPECT_EQ(shown, 33);
+    EXPECT_TRUE(back.AutoSave) << "the tray's StopTimer1";
+    EXPECT_TRUE(mainUi.Monitor3->isChecked());
+    EXPECT_FALSE(mainUi.Monitor0->isChecked());
+    EXPECT_EQ(mainUi.ScrollBar9->value(), 180);
+    EXPECT_EQ(mainUi.ScrollBar9->toolTip(), QStringLiteral("180"));
+    EXPECT_EQ(mainUi.ComboBox1->currentIndex(), 7);
+    EXPECT_TRUE(mainUi.CheckBox4->isChecked());
+    EXPECT_TRUE(main.CollectPictureOptions() == s.Picture);
+    EXPECT_TRUE(main.CollectPictureOptions().flipVertical);
 }
 
 TEST_F(Main1Test, ClosingSavesAndClearsTheFlags) {

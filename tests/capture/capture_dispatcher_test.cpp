@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "capture/recording_host.h"
+#include "render/rotation_snap.h"
 
 namespace grabwell {
 namespace {

@@ -82,17 +82,19 @@ SettingsState customState() {
     SettingsState c = designedSettings(Design, Temp);
     for (int n = 0; n < 12; ++n)
         c.Hotkeys[std::size_t(n)] = HotkeyEntry{65 + n, n % 7 + 1, 24 + n, n % 7 + 1};
-    c.Resize = 200, c.PosX = 5, c.PosY = 6, c.Width = 700, c.Height = 500, c.Copies = 3;
-    c.Color1 = 0x112233, c.Color2 = 0x445566, c.Color3 = 0x778899;
+    PictureOptions& p = c.Picture;
+    p.resize = 200, c.PosX = 5, c.PosY = 6, c.Width = 700, c.Height = 500, c.Copies = 3;
+    p.color1 = 0x112233, p.color2 = 0x445566, p.frameColor = 0x778899;
     c.Sound = false;
-    c.Grayed = c.Inversed = c.Swap = c.Substitute = c.Vertically = c.Horizontally = c.Emboss = c.Sharpen = true;
-    c.Brightness = 10, c.Contrast = -20, c.Saturate = 30, c.Red = 40, c.Green = 50, c.Blue = -60;
-    c.Frame = 5, c.Rotation = 90;
+    p.grayScale = p.invert = p.swapColors = p.substituteColor = p.flipVertical = p.flipHorizontal = p.emboss =
+        p.sharpen = true;
+    p.brightness = 10, p.contrast = -20, p.saturation = 30, p.red = 40, p.green = 50, p.blue = -60;
+    p.frame = 5, p.rotation = 90;
     c.Client = c.ClipBoard = c.Direct = c.Transparent = true;
     c.CaptureDelay = 2000, c.TimerDelay = 60;
     c.LoadFolder = "/l/", c.SaveFolder = "/s/", c.AutoFolder = "/a/";
     c.FooterText = "打印 页脚", c.DefaultFile = "Shot", c.Editor = "/usr/bin/gimp", c.DefaultExt = ".JPG";
-    c.CustomW = 100, c.CustomH = 50, c.Tray = true, c.Colors = 6, c.Cursor = true, c.Aligment = 2;
+    c.CustomW = 100, c.CustomH = 50, c.Tray = true, p.colorDepth = 6, c.Cursor = true, c.Aligment = 2;
     c.Proportion = false, c.PercentPic = false, c.PercentPage = true, c.PercentP = 50, c.PercentI = 150;
     c.Portrait = false, c.Landscape = true, c.Cpi12 = false, c.Cpi10 = true, c.Cpi8 = false;
     c.FDateTime = false, c.FUserInfo = true, c.FText = true, c.ClosePrint = false;
@@ -382,11 +384,11 @@ TEST(LoadSettings, PositionsStayInsideTheirControlsRange) {
                                 {"PercentP", RegValue::integer(5)},
                                 {"PercentI", RegValue::integer(401)},
                                 {"Sound", RegValue::integer(7)}});
-    EXPECT_EQ(s.Resize, 400);
+    EXPECT_EQ(s.Picture.resize, 400);
     EXPECT_EQ(s.Copies, 1);
-    EXPECT_EQ(s.Rotation, -180);
-    EXPECT_EQ(s.Frame, 20);
-    EXPECT_EQ(s.Brightness, -255);
+    EXPECT_EQ(s.Picture.rotation, -180);
+    EXPECT_EQ(s.Picture.frame, 20);
+    EXPECT_EQ(s.Picture.brightness, -255);
     EXPECT_EQ(s.PercentP, 10);
     EXPECT_EQ(s.PercentI, 400);
     EXPECT_TRUE(s.Sound) << "any non-zero flag is on";

@@ -62,6 +62,10 @@ TEST(PictureNames, SixFilterTextsListTheDefaultFirst) {
               "All (*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf" + rest);
     EXPECT_EQ(*SaveFilterText(".WMF"),
               "All (*.wmf;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.gif)|*.wmf;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.gif" + rest);
+    EXPECT_EQ(*SaveFilterText(".JPEG"),
+              "All (*.jpeg;*.jpg;*.gif;*.bmp;*.ico;*.emf;*.wmf)|*.jpeg;*.jpg;*.gif;*.bmp;*.ico;*.emf;*.wmf" + rest);
+    EXPECT_EQ(*SaveFilterText(".EMF"),
+              "All (*.emf;*.jpg;*.jpeg;*.bmp;*.ico;*.gif;*.wmf)|*.emf;*.jpg;*.jpeg;*.bmp;*.ico;*.gif;*.wmf" + rest);
     for (const char* ext : {".GIF", ".JPG", ".JPEG", ".BMP", ".EMF", ".WMF"}) {
         const std::string text = *SaveFilterText(ext);
         EXPECT_EQ(std::count(text.begin(), text.end(), '|'), 15) << ext;  // eight entries
@@ -73,6 +77,14 @@ TEST(PictureNames, SixFilterTextsListTheDefaultFirst) {
     }
     EXPECT_FALSE(SaveFilterText(".gif").has_value());  // compared exactly
     EXPECT_FALSE(SaveFilterText(".PNG").has_value());
+    EXPECT_FALSE(SaveFilterText(".ICO").has_value());  // icons are only read
+}
+
+TEST(PictureNames, TheLoadFilterNeverChanges) {
+    EXPECT_EQ(LoadFilterText(),
+              "所有 (*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf"
+              "|GIF 图象 (*.gif)|*.gif|JPEG 图象文件 (*.jpg)|*.jpg|JPEG 图象文件 (*.jpeg)|*.jpeg|位图 (*.bmp)|*.bmp"
+              "|图标 (*.ico)|*.ico|增强图元文件 (*.emf)|*.emf|图元文件 (*.wmf)|*.wmf");
 }
 
 }  // namespace

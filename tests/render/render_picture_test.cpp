@@ -140,6 +140,12 @@ TEST(RenderPipeline, SnapRanges) {
     for (auto [angle, snapped] : cases) EXPECT_EQ(SnapRotation(angle), snapped) << angle;
 }
 
+// The capture dispatcher exchanges the sides it asks for exactly when the render turns a quarter.
+TEST(RenderPipeline, SidesAreExchangedExactlyForTheQuarterTurns) {
+    for (int angle = -180; angle <= 180; ++angle)
+        EXPECT_EQ(ExchangesSides(angle), SnapRotation(angle) == 90 || SnapRotation(angle) == -90) << angle;
+}
+
 TEST(RenderPipeline, TurnedPictureIsSqueezedWithWhiteCorners) {
     Bitmap source(200, 100, PixelFormat::Bits24);
     source.fill(0x0000C0);

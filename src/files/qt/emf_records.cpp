@@ -63,24 +63,26 @@ std::vector<QPolygonF> polyPoints(ByteReader& in, bool sixteen) {
     return result;
 }
 
-// The bitmap of a bit-block record: header and pixels at offsets from the record's start.
-QImage recordBitmap(std::span<const std::uint8_t> record, std::uint32_t offBmi, std::uint32_t cbBmi,
-                    std::uint32_t offBits, std::uint32_t cbBits) {
+// The bitmap of a bit-block record: header and pixels at offsets from the record's start; a null
+// image when they lie outside the record or are damaged.
+RecordBitmap recordBitmap(std::span<const std::uint8_t> record, std::uint32_t offBmi, std::uint32_t cbBmi,
+                          std::uint32_t offBits, std::uint32_t cbBits) {
     if (cbBmi == 0 || offBmi > record.size() || cbBmi > record.size() - offBmi || offBits > record.size() ||
         cbBits > record.size() - offBits)
         return {};
-    return DibToImage(record.subspan(offBmi, cbBmi), record.subspan(offBits, cbBits));
+    try {
+        const DibHeader header = ParseDibHeader(record.subspan(offBmi, cbBmi));
+        return {header, DibToImage(header, record.subspan(offBits, cbBits))};
+    } catch (const DecodeError&) {
+        return {};
+    }
 }
 
-// Source rectangles of the device-independent calls count rows from the bottom of bottom-up bitmaps.
-QRectF dibSource(const QImage& image, std::span<const std::uint8_t> record, std::uint32_t offBmi, double x, double y,
-                 double w, double h) {
-    bool bottomUp = true;
-    if (offBmi + 12 <= record.size()) {
-        const std::uint32_t size = readU32(record.data() + offBmi);
-        if (size >= 40 && offBmi + 12 <= record.size()) bottomUp = std::int32_t(readU32(record.data() + offBmi + 8)) > 0;
-    }
-    if (bottomUp) y = image.height() - y - h;
+// Source rectangles of the device-independent calls count rows from the bottom of bottom-up
+// bitmaps; only an information header (40 bytes or more) can say that its rows run top-down.
+QRectF dibSource(const RecordBitmap& b, double x, double y, double w, double h) {
+    const bool bottomUp = b.header.headerSize < 40 || !b.header.topDown;
+    if (bottomUp) y = b.image.height() - y - h;
     return QRectF(x, y, w, h);
 }
 
@@ -237,7 +239,7 @@ void playRecord(std::uint32_t type, std::span<const std::uint8_t> record, GdiCan
         const std::uint32_t offBits = in.u32("record"), cbBits = in.u32("record");
         GdiBrush brush;
         brush.style = 5;
-        brush.pattern = recordBitmap(record, offBmi, cbBmi, offBits, cbBits);
+        brush.pattern = recordBitmap(record, offBmi, cbBmi, offBits, cbBits).image;
         brush.color = Qt::black;
         canvas.setObject(index, brush);
         break;
@@ -282,7 +284,7 @@ void playRecord(std::uint32_t type, std::span<const std::uint8_t> record, GdiCan
         const std::uint32_t offBits = in.u32("record"), cbBits = in.u32("record");
         double cxSrc = cx, cySrc = cy;
         if (type == EMR_STRETCHBLT) cxSrc = in.i32("record"), cySrc = in.i32("record");
-        const QImage image = recordBitmap(record, offBmi, cbBmi, offBits, cbBits);
+        const QImage image = recordBitmap(record, offBmi, cbBmi, offBits, cbBits).image;
         if (cbBmi == 0) canvas.bitmap(QRectF(x, y, cx, cy), QImage(), {}, rop);
         else if (!image.isNull()) canvas.bitmap(QRectF(x, y, cx, cy), image, QRectF(xSrc, ySrc, cxSrc, cySrc), rop);
         break;
@@ -301,9 +303,9 @@ void playRecord(std::uint32_t type, std::span<const std::uint8_t> record, GdiCan
             rop = in.u32("record");
             cx = in.i32("record"), cy = in.i32("record");
         }
-        const QImage image = recordBitmap(record, offBmi, cbBmi, offBits, cbBits);
-        if (!image.isNull())
-            canvas.bitmap(QRectF(x, y, cx, cy), image, dibSource(image, record, offBmi, xSrc, ySrc, cxSrc, cySrc), rop);
+        const RecordBitmap bitmap = recordBitmap(record, offBmi, cbBmi, offBits, cbBits);
+        if (!bitmap.image.isNull())
+            canvas.bitmap(QRectF(x, y, cx, cy), bitmap.image, dibSource(bitmap, xSrc, ySrc, cxSrc, cySrc), rop);
         break;
     }
     case EMR_EXTTEXTOUTW: text(record, in, canvas, true); break;

@@ -8,14 +8,22 @@
 #include <cstdint>
 #include <span>
 
+#include "files/dib.h"
 #include "files/metafile_format.h"
 
 namespace grabwell {
 
 class GdiCanvas;
 
-// A device-independent bitmap (header, colour table, pixels) as an image; null when damaged.
-QImage DibToImage(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits);
+// A device-independent bitmap of a record: its header (with the colour table) and its pixels as
+// an image, null when damaged.
+struct RecordBitmap {
+    DibHeader header;
+    QImage image;
+};
+
+// The pixels under their parsed header as an image; null when damaged.
+QImage DibToImage(const DibHeader& header, std::span<const std::uint8_t> bits);
 
 // Text of an 8-bit string in the font's character set.
 QString DecodeAnsiText(std::span<const std::uint8_t> bytes, int charset);

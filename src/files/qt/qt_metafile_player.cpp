@@ -68,9 +68,8 @@ public:
 
 }  // namespace
 
-QImage DibToImage(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits) {
+QImage DibToImage(const DibHeader& header, std::span<const std::uint8_t> bits) {
     try {
-        const DibHeader header = ParseDibHeader(info);
         const Bitmap bitmap = DecodeDibPixels(header, bits);
         QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
         if (image.isNull()) return {};

@@ -52,15 +52,18 @@ QRectF reversedRect(ByteReader& in) {
     return QRectF(QPointF(l, t), QPointF(r, b));
 }
 
-QImage dibAt(ByteReader& in) {
+// The bitmap that fills the rest of the record; a header that can not be read throws DecodeError.
+RecordBitmap dibAt(ByteReader& in) {
     const auto rest = in.bytes(in.remaining(), "bitmap");
     const DibHeader header = ParseDibHeader(rest);
-    return DibToImage(rest.first(header.size), rest.subspan(header.size));
+    return {header, DibToImage(header, rest.subspan(header.size))};
 }
 
-QRectF dibSource(const QImage& image, std::span<const std::uint8_t> dib, double x, double y, double w, double h) {
-    const bool bottomUp = dib.size() >= 12 && readU32(dib.data()) >= 40 && std::int32_t(readU32(dib.data() + 8)) > 0;
-    if (bottomUp) y = image.height() - y - h;
+// Source rectangles of the device-independent calls count rows from the bottom of bitmaps that an
+// information header (40 bytes or more) says are bottom-up.
+QRectF dibSource(const RecordBitmap& b, double x, double y, double w, double h) {
+    const bool bottomUp = b.header.headerSize >= 40 && !b.header.topDown;
+    if (bottomUp) y = b.image.height() - y - h;
     return QRectF(x, y, w, h);
 }
 
@@ -200,7 +203,7 @@ struct WmfPlayer {
             brush.style = 5;
             brush.color = Qt::black;
             try {
-                brush.pattern = dibAt(in);
+                brush.pattern = dibAt(in).image;
             } catch (const DecodeError&) {
             }
             create(brush);  // the slot is taken even when the pattern is damaged
@@ -226,7 +229,7 @@ struct WmfPlayer {
             if (!withBitmap) {
                 canvas.bitmap(QRectF(x, y, w, h), QImage(), {}, rop);
             } else {
-                const QImage image = dibAt(in);
+                const QImage image = dibAt(in).image;
                 if (!image.isNull()) canvas.bitmap(QRectF(x, y, w, h), image, QRectF(xSrc, ySrc, srcW, srcH), rop);
             }
             break;
@@ -236,20 +239,18 @@ struct WmfPlayer {
             in.u16("record");  // usage
             const double srcH = s16(in), srcW = s16(in), ySrc = s16(in), xSrc = s16(in);
             const double h = s16(in), w = s16(in), y = s16(in), x = s16(in);
-            const auto dib = in.bytes(in.remaining(), "bitmap");
-            ByteReader dibIn(dib);
-            const QImage image = dibAt(dibIn);
-            if (!image.isNull()) canvas.bitmap(QRectF(x, y, w, h), image, dibSource(image, dib, xSrc, ySrc, srcW, srcH), rop);
+            const RecordBitmap bitmap = dibAt(in);
+            if (!bitmap.image.isNull())
+                canvas.bitmap(QRectF(x, y, w, h), bitmap.image, dibSource(bitmap, xSrc, ySrc, srcW, srcH), rop);
             break;
         }
         case META_SETDIBTODEV: {
             in.u16("record");
             in.u16("record"), in.u16("record");  // scans
             const double yDib = s16(in), xDib = s16(in), h = s16(in), w = s16(in), y = s16(in), x = s16(in);
-            const auto dib = in.bytes(in.remaining(), "bitmap");
-            ByteReader dibIn(dib);
-            const QImage image = dibAt(dibIn);
-            if (!image.isNull()) canvas.bitmap(QRectF(x, y, w, h), image, dibSource(image, dib, xDib, yDib, w, h), 0x00CC0020);
+            const RecordBitmap bitmap = dibAt(in);
+            if (!bitmap.image.isNull())
+                canvas.bitmap(QRectF(x, y, w, h), bitmap.image, dibSource(bitmap, xDib, yDib, w, h), 0x00CC0020);
             break;
         }
         default: break;  // clipping, palettes, escapes and the rarer records draw nothing here
