@@ -7,7 +7,9 @@ set(GRABWELL_APP_SOURCES
   src/app/color_panel.cpp
   src/app/picture_view.cpp
   src/app/qt_platform.cpp
-  src/app/capture_host_qt.cpp
+  src/app/qt_window_shell.cpp
+  src/app/menu_switches.cpp
+  src/app/program_core.cpp
   src/app/tray_icon.cpp
   src/app/tray1.cpp
   src/app/tray1.ui

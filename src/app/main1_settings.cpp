@@ -10,7 +10,6 @@
 #include "app/tray1.h"
 #include "config/settings_store.h"
 #include "ui_main1.h"
-#include "ui_tray1.h"
 
 namespace grabwell {
 
@@ -66,7 +65,7 @@ void TMain1::GatherSettings(SettingsState& s) const {
     s.ClosePrint = u.Closeafterprinting1->isChecked();
     s.Direct = u.DirectPrintNoDialog1->isChecked();
     s.Tray = u.HideIcononSystemTray1->isChecked();
-    s.AutoSave = program_.Tray1->ui()->StopTimer1->isChecked();
+    s.AutoSave = program_.Core->Menus.Ticked(Switch::AutoSave);
     QAction* monitors[] = {u.Monitor0, u.Monitor1, u.Monitor2, u.Monitor3, u.Monitor4};
     for (int i = 0; i < MonitorItems; ++i) s.Monitor[std::size_t(i)] = monitors[i]->isChecked();
     s.NSecondsChecked = checkedIndex(u.DefineDelay1Group);
@@ -112,7 +111,7 @@ void TMain1::ApplySettings(const SettingsState& s) {
     u.Closeafterprinting1->setChecked(s.ClosePrint);
     u.DirectPrintNoDialog1->setChecked(s.Direct);
     u.HideIcononSystemTray1->setChecked(s.Tray);
-    program_.Tray1->ui()->StopTimer1->setChecked(s.AutoSave);
+    program_.Core->Menus.SetTicked(Switch::AutoSave, s.AutoSave);
     QAction* monitors[] = {u.Monitor0, u.Monitor1, u.Monitor2, u.Monitor3, u.Monitor4};
     for (int i = 0; i < MonitorItems; ++i)
         if (s.Monitor[std::size_t(i)]) monitors[i]->setChecked(true);
@@ -128,7 +127,7 @@ void TMain1::LoadSettings() {
                                                              int(program_.Platform->Monitors().size()));
     ApplySettings(s);
     if (report.selectMonitor) SelectMonitor(*report.selectMonitor);
-    if (report.trayIconOff) program_.Tray1->TrayIcon1->SetActive(false);
+    if (report.trayIconOff) controller_.RemoveIcon();
 }
 
 void TMain1::SaveSettings() {

@@ -5,6 +5,7 @@ if(TARGET grabwell_gui)
     app/fake_notify_shell.h
     app/app_fixture.h
     app/fake_platform.h
+    app/find_control.h
     app/tray_icon_test.cpp
     app/info1_test.cpp
     app/hint_handler_test.cpp
