@@ -26,9 +26,9 @@ set(GRABWELL_APP_SOURCES
 
 add_library(grabwell_gui STATIC ${GRABWELL_APP_SOURCES})
 set_target_properties(grabwell_gui PROPERTIES AUTOMOC ON AUTOUIC ON)
-# The forms' generated ui_*.h headers are public: widget tests reach the controls through them.
-target_include_directories(grabwell_gui PUBLIC ${CMAKE_SOURCE_DIR}/src
-  ${CMAKE_CURRENT_BINARY_DIR}/grabwell_gui_autogen/include)
+# The forms' generated ui_*.h headers stay inside the library (AUTOUIC adds their folder to it
+# alone): each window keeps its form, and tests find controls by their names.
+target_include_directories(grabwell_gui PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(grabwell_gui PUBLIC grabwell_core grabwell_qtdraw Qt6::Widgets Qt6::PrintSupport)
 # On X11 the window-system services come from grabwell_x11; without it, from Qt alone.
 if(TARGET grabwell_x11)

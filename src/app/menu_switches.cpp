@@ -6,11 +6,13 @@
 
 namespace grabwell {
 
+// A twin is read on the tray side; a switch only one menu holds, there.
 bool MenuSwitches::Ticked(Switch s) const {
     if (controller_.HoldsSwitch(s)) return controller_.SwitchTicked(s);
     return workbench_.SwitchTicked(s);
 }
 
+// Every item that shows the switch takes the tick: the tray's first, then the workbench's.
 void MenuSwitches::SetTicked(Switch s, bool ticked) {
     controller_.SetSwitchTicked(s, ticked);
     workbench_.SetSwitchTicked(s, ticked);
