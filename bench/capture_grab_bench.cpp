@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "base/geometry.h"
 #include "platform/x11/grab_region.h"
 #include "platform/x11/screen_grabber.h"
 #include "platform/x11/x11_connection.h"
@@ -33,21 +34,18 @@ using namespace grabwell::x11;
 
 namespace {
 
-struct Size {
-    int width, height;
-    std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
-};
+std::string nameOf(const Size& size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
 const Size kSizes[] = {{1920, 1080}, {3840, 2160}};
 
 // One virtual screen per size, started on first use, kept for the whole run; empty when none
 // can be started.
 std::string displayFor(const Size& size) {
     static std::map<std::string, std::unique_ptr<grabwell::testing::TestDesktop>> desktops;
-    auto& desktop = desktops[size.name()];
+    auto& desktop = desktops[nameOf(size)];
     if (!desktop) {
         std::string whyNot;
         bool missing = false;
-        desktop = grabwell::testing::TestDesktop::start("--bare --geometry " + size.name() + "x24", whyNot, missing);
+        desktop = grabwell::testing::TestDesktop::start("--bare --geometry " + nameOf(size) + "x24", whyNot, missing);
         if (!desktop) return {};
         // Something to copy that is not one flat colour.
         std::system(("xsetroot -display " + desktop->display() + " -mod 7 5 -fg '#c06020' -bg '#2060c0'").c_str());
@@ -62,7 +60,7 @@ void ourGrab(benchmark::State& state, Size size, bool shm, bool keepSegment, boo
     X11ScreenGrabber grabber(*x);
     setDeviceFormat(grabber.deviceFormat());
     grabber.setUseSharedMemory(shm);
-    const ScreenRect screen{0, 0, size.width, size.height};
+    const Rect screen{0, 0, size.width, size.height};
     Bitmap picture;
     for (auto _ : state) {
         GrabRegion(screen, grabber, screen, picture, pause ? kGrabPause : std::chrono::milliseconds(0));
@@ -128,7 +126,7 @@ void qtGrab(benchmark::State& state, Size size) {
 
 const bool kRegistered = [] {
     for (const Size& size : kSizes) {
-        const std::string s = "/" + size.name();
+        const std::string s = "/" + nameOf(size);
         auto unit = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime(); };
         unit(benchmark::RegisterBenchmark(("Grab/Shm" + s).c_str(), ourGrab, size, true, true, false));
         unit(benchmark::RegisterBenchmark(("Grab/ShmFresh" + s).c_str(), ourGrab, size, true, false, false));

@@ -17,8 +17,6 @@ public:
     explicit TAboutBox1(QWidget* parent = nullptr);
     ~TAboutBox1() override;
 
-    Ui::TAboutBox1* ui() const { return ui_.get(); }
-
     // How a link is opened; false when the desktop could not open it. Tests replace it.
     std::function<bool(const QUrl&)> OpenUrl;
     // The failure message shown last (for tests; the user sees it in a message box).

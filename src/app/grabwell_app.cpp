@@ -41,18 +41,18 @@ TGrabwellApp::TGrabwellApp(TAppParts parts) {
     hints_ = std::make_unique<THintHandler>();
     hints_->install();
     tray_ = std::make_unique<TTray1>(*program_, parts.Shell);
-    main_ = std::make_unique<TMain1>(*program_);
+    main_ = std::make_unique<TMain1>(*program_, *tray_);
     info_ = std::make_unique<TInfo1>();
-    program_->Info1 = info_.get();
+    program_->Core = std::make_unique<ProgramCore>(*program_, *tray_, *main_, *info_);
+    main_->FormCreate();
     program_->Platform->OnHotkey = [p = program_.get()](int id) {
-        RunGuarded([p, id] { p->Dispatcher.OnHotkey(id); });
+        RunGuarded([p, id] { p->Core->Dispatcher.OnHotkey(id); });
     };
     QObject::connect(tray_.get(), &TTray1::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 TGrabwellApp::~TGrabwellApp() {
     program_->Platform->OnHotkey = nullptr;
-    program_->Info1 = nullptr;
     info_.reset();
     main_.reset();
     // The controller's end releases the hotkeys and removes the icon.

@@ -1,6 +1,7 @@
 #pragma once
 // The resident program put together: the controller, the workbench and the popup, created hidden
-// in this order over the shared program state, with the application-wide settings.
+// in this order over the shared program state, then the core over their roles, with the
+// application-wide settings.
 #include <memory>
 
 #include "app/platform_services.h"
@@ -26,7 +27,8 @@ struct TAppParts {
 
 class TGrabwellApp {
 public:
-    // Creates the three windows (all hidden unless the settings hide the tray icon).
+    // Creates the three windows (all hidden unless the settings hide the tray icon) and the core,
+    // then runs the workbench's creation, which loads the settings.
     explicit TGrabwellApp(TAppParts parts = {});
     ~TGrabwellApp();
 

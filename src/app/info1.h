@@ -16,10 +16,6 @@ public:
     explicit TInfo1(QWidget* parent = nullptr);
     ~TInfo1() override;
 
-    Ui::TInfo1* ui() const { return ui_.get(); }
-    QTimer* Timer1 = nullptr;  // closes the popup
-    QTimer* Timer2 = nullptr;  // keeps it in front
-
     // Shows the text (carriage returns break lines) for the given whole seconds; returns at once.
     void ShowMessagePopup(const QString& text, int seconds);
     QString Text() const;
@@ -37,6 +33,8 @@ private:
     void BringToFront();
 
     std::unique_ptr<Ui::TInfo1> ui_;
+    QTimer* Timer1 = nullptr;  // closes the popup
+    QTimer* Timer2 = nullptr;  // keeps it in front
 };
 
 }  // namespace grabwell

@@ -2,30 +2,29 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QTimer>
 
 #include "app/about_box1.h"
-#include "app/app_identity.h"
+#include "app/bitmap_image.h"
 #include "app/command_guard.h"
 #include "app/control_values.h"
-#include "app/info1.h"
 #include "app/picture_view.h"
 #include "app/program.h"
+#include "app/qt_conversions.h"
 #include "app/tray1.h"
 #include "config/settings_store.h"
 #include "config/stored_controls.h"
+#include "files/numbered_name.h"
 #include "files/picture_names.h"
 #include "files/picture_writer.h"
 #include "render/render_picture.h"
 #include "shell/popup_texts.h"
 #include "ui_main1.h"
-#include "ui_tray1.h"
 
 namespace grabwell {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The hourglass while a command works; the default cursor again however it ends.
 struct BusyCursor {
@@ -36,22 +35,21 @@ struct BusyCursor {
 // The clean-up command's questions and messages as message boxes.
 class TCleanupBoxes : public CleanupHost {
 public:
-    TCleanupBoxes(QWidget* parent, TTray1* controller) : parent_(parent), controller_(controller) {}
+    TCleanupBoxes(QWidget* parent, TTray1& controller) : parent_(parent), controller_(controller) {}
     void questionBeep() override { QApplication::beep(); }
-    bool confirm(const std::string& text) override { return AskYesNo(parent_, qs(text)); }
-    void inform(const std::string& text) override { ShowBox(BoxKind::Information, parent_, qs(text)); }
-    void closeController() override { controller_->close(); }
+    bool confirm(const std::string& text) override { return AskYesNo(parent_, ToQString(text)); }
+    void inform(const std::string& text) override { ShowBox(BoxKind::Information, parent_, ToQString(text)); }
+    void closeController() override { controller_.close(); }
 
 private:
     QWidget* parent_;
-    TTray1* controller_;
+    TTray1& controller_;
 };
 
 }  // namespace
 
-TMain1::TMain1(TProgram& program, QWidget* parent)
-    : QMainWindow(parent), program_(program), ui_(std::make_unique<Ui::TMain1>()) {
-    program_.Main1 = this;
+TMain1::TMain1(TProgram& program, TTray1& controller, QWidget* parent)
+    : QMainWindow(parent), program_(program), controller_(controller), ui_(std::make_unique<Ui::TMain1>()) {
     ui_->setupUi(this);
     statusText_ = new QLabel(ui_->StatusBar1);
     statusText_->setObjectName(QStringLiteral("StatusText"));
@@ -60,12 +58,11 @@ TMain1::TMain1(TProgram& program, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(4000);
     ConnectCommands();
-    FormCreate();
 }
 
-TMain1::~TMain1() { program_.Main1 = nullptr; }
+TMain1::~TMain1() = default;
 
-TPictureView* TMain1::Image1() const { return ui_->Image1; }
+const Bitmap& TMain1::DisplayedPicture() const { return ui_->Image1->Picture(); }
 
 void TMain1::ConnectCommands() {
     TProgram& p = program_;
@@ -77,19 +74,18 @@ void TMain1::ConnectCommands() {
     // Closing only hides the window; its close handler saves and clears the flags.
     on(ui_->Minimize1, [this] { close(); });
     on(ui_->CleanupRegistryfromoldVersions1, [this] { CleanupRegistryfromoldVersions1Click(); });
-    on(ui_->Exit1, [this, &p] {
-        close();
-        p.Tray1->close();
-    });
-    on(ui_->GetPicturefromGrabwell1, [&p] { p.Dispatcher.GetPicturefromGrabwell1Click(); });
-    ConnectSwitchCommand(ui_->suspend1, this, [&p] { p.Dispatcher.suspend1Click(); });
-    ConnectSwitchCommand(ui_->HideIcononSystemTray1, this,
-                         [&p] { p.Switches.HideIcononSystemTray1Click(MenuSide::Workbench); });
-    ConnectSwitchCommand(ui_->DirectPrintNoDialog1, this,
-                         [&p] { p.Switches.DirectPrintNoDialog1Click(MenuSide::Workbench); });
-    connect(ui_->ToolButton7, &QToolButton::clicked, this,
-            Guarded([&p] { p.Switches.ToolButton7Click(p.Settings.TimerDelay); }));
-    connect(Timer1, &QTimer::timeout, this, Guarded([&p] { p.Dispatcher.Timer1Timer(); }));
+    on(ui_->Exit1, [this] { Exit1Click(); });
+    on(ui_->GetPicturefromGrabwell1, [this] { GetPicturefromGrabwell1Click(); });
+    ConnectSwitchCommand(ui_->suspend1, this, [this] { suspend1Click(); });
+    ConnectSwitchCommand(ui_->HideIcononSystemTray1, this, [this] { HideIcononSystemTray1Click(); });
+    ConnectSwitchCommand(ui_->DirectPrintNoDialog1, this, [this] { DirectPrintNoDialog1Click(); });
+    connect(ui_->ToolButton7, &QToolButton::clicked, this, Guarded([this] { ToolButton7Click(); }));
+    connect(Timer1, &QTimer::timeout, this, Guarded([this] { Timer1Timer(); }));
+
+    // The tray items that are this window's commands.
+    connect(&controller_, &TTray1::AboutRequested, this, Guarded([this] { About1Click(); }));
+    connect(&controller_, &TTray1::CleanupRequested, this, Guarded([this] { CleanupRegistryfromoldVersions1Click(); }));
+    connect(&controller_, &TTray1::ExitRequested, this, Guarded([this] { close(); }));
 
     // Radio menus: every item carries its value; a click on the ticked item unticks it and the
     // value still applies.
@@ -141,7 +137,7 @@ void TMain1::RenderPicture(bool explicitSize, int width, int height) {
     } restore{this};
     {
         BusyCursor busy;
-        const RenderResult result = grabwell::RenderPicture(program_.Tray1->SourcePicture, CollectPictureOptions(),
+        const RenderResult result = grabwell::RenderPicture(controller_.SourcePicture(), CollectPictureOptions(),
                                                             explicitSize, width, height, ui_->Image1->Picture());
         ui_->Image1->PictureChanged();
         if (result.rotation != ui_->ScrollBar9->value()) {
@@ -151,8 +147,22 @@ void TMain1::RenderPicture(bool explicitSize, int width, int height) {
             ui_->ScrollBar9->setToolTip(QString::number(result.rotation));
         }
     }
-    program_.Host.CopyToClipboard(true);
+    CopyToClipboard(true);
 }
+
+int TMain1::RotationPosition() const { return ui_->ScrollBar9->value(); }
+
+void TMain1::SaveNextNumberedFile() {
+    const SettingsState& s = program_.Settings;
+    WritePicture(NextNumberedName(s.AutoFolder, s.DefaultFile, s.DefaultExt));
+}
+
+void TMain1::CopyToClipboard(bool onlyIfAutoCopy) {
+    if (onlyIfAutoCopy && !ui_->AutocopytoClipboard1->isChecked()) return;
+    QApplication::clipboard()->setImage(BitmapToImage(DisplayedPicture()));
+}
+
+void TMain1::Print() {}
 
 void TMain1::WritePicture(const std::string& name) {
     QCoreApplication::processEvents();
@@ -164,13 +174,13 @@ void TMain1::WritePicture(const std::string& name) {
         ui_->Image1->PictureChanged();
     }
     if (!result.ok) {
-        ShowBox(BoxKind::Warning, isVisible() ? this : nullptr, qs(result.message));
+        ShowBox(BoxKind::Warning, isVisible() ? this : nullptr, ToQString(result.message));
         return;
     }
     QCoreApplication::processEvents();
     program_.Settings.SaveFolder = FolderOf(result.fileName);
     QCoreApplication::processEvents();
-    program_.Host.ShowMessagePopup(SavedPopupText(result.fileName), kSavedPopupSeconds);
+    program_.Core->Shell.ShowMessagePopup(SavedPopupText(result.fileName), kSavedPopupSeconds);
 }
 
 // ---- commands --------------------------------------------------------------------------------
@@ -186,23 +196,57 @@ void TMain1::Refresh1Click() {
     repaint();
 }
 
-void TMain1::SetToolButton7Marked(bool marked) {
-    toolButton7Marked_ = marked;
-    ui_->ToolButton7->setDown(marked);
+void TMain1::Exit1Click() {
+    close();
+    controller_.close();
 }
 
 void TMain1::CleanupRegistryfromoldVersions1Click() {
-    TCleanupBoxes boxes(isVisible() ? this : nullptr, program_.Tray1);
+    TCleanupBoxes boxes(isVisible() ? this : nullptr, controller_);
     grabwell::CleanupRegistryfromoldVersions1Click(*program_.Store, boxes);
 }
 
-void TMain1::SelectMonitor(int index) {
-    if (index < 0) {
-        program_.Tray1->CaptureBounds = program_.Platform->VirtualDesktop();
-        return;
+void TMain1::SelectMonitor(int index) { controller_.SelectMonitor(index); }
+
+// ---- the workbench's commands, forwarded to the core ---------------------------------------------
+
+void TMain1::GetPicturefromGrabwell1Click() { program_.Core->Dispatcher.CaptureForegroundWindow(); }
+
+void TMain1::suspend1Click() { program_.Core->Dispatcher.ToggleSuspend(MenuSide::Workbench); }
+
+void TMain1::HideIcononSystemTray1Click() { program_.Core->Toggles.ToggleHideIcon(MenuSide::Workbench); }
+
+void TMain1::DirectPrintNoDialog1Click() { program_.Core->Toggles.ToggleDirectPrint(MenuSide::Workbench); }
+
+void TMain1::ToolButton7Click() {
+    program_.Core->Toggles.ToggleAutoSave(MenuSide::Workbench, program_.Settings.TimerDelay);
+}
+
+void TMain1::Timer1Timer() { program_.Core->Dispatcher.AutoSaveTick(); }
+
+// ---- the auto-save switch and the menu's ticks ------------------------------------------------------
+
+void TMain1::SetToolButton7(bool marked, const QString& caption) {
+    toolButton7Marked_ = marked;
+    ui_->ToolButton7->setDown(marked);
+    ui_->ToolButton7->setText(caption);
+}
+
+void TMain1::StartAutoSaveTimer(int intervalMs) { Timer1->start(intervalMs); }
+
+void TMain1::StopAutoSaveTimer() { Timer1->stop(); }
+
+QAction* TMain1::SwitchItem(Switch s) const {
+    switch (s) {
+    case Switch::Sound: return ui_->Sound1;
+    case Switch::IncludeCursor: return ui_->IncludeCursor1;
+    case Switch::ClientAreaOnly: return ui_->ClientAreaonly1;
+    case Switch::Suspend: return ui_->suspend1;
+    case Switch::DirectPrint: return ui_->DirectPrintNoDialog1;
+    case Switch::HideIcon: return ui_->HideIcononSystemTray1;
+    case Switch::AutoSave: break;
     }
-    const std::vector<TCaptureRect> monitors = program_.Platform->Monitors();
-    if (index < int(monitors.size())) program_.Tray1->CaptureBounds = monitors[std::size_t(index)];
+    return nullptr;
 }
 
 void TMain1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPoint) {

@@ -11,17 +11,14 @@
 #include "app/main1.h"
 #include "app/picture_view.h"
 #include "app/program.h"
-#include "app/tray1.h"
+#include "app/qt_conversions.h"
 #include "shell/status_text.h"
 #include "shell/workbench_texts.h"
 #include "ui_main1.h"
-#include "ui_tray1.h"
 
 namespace grabwell {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Where the anchored controls sit in the designed client area (626 x 418 with a 19-pixel status
 // bar): the picture grows with the window, the options keep their size at the right edge.
@@ -38,7 +35,7 @@ constexpr int kOptionsGap = 8;
 void TMain1::FormCreate() {
     // 2. The picture view at the top-left of the scroll box, with its hint; a white box.
     ui_->Image1->move(0, 0);
-    ui_->Image1->setToolTip(qs(PictureViewHint()));
+    ui_->Image1->setToolTip(ToQString(PictureViewHint()));
     QPalette white = ui_->ScrollBox1->viewport()->palette();
     white.setColor(QPalette::Window, Qt::white);
     ui_->ScrollBox1->viewport()->setPalette(white);
@@ -70,17 +67,17 @@ void TMain1::FormCreate() {
 
     // 8.-9. The settings (the dialogs start in the temporary folder), then the hotkeys they define.
     LoadSettings();
-    program_.Dispatcher.RegisterHotkeys();
+    program_.Core->Dispatcher.RegisterHotkeys();
 
     // 12. The border is sizeable: system menu and maximise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
     // 13. Auto-save starts when it was on.
-    program_.Switches.RestoreAutoSave(program_.Settings.TimerDelay);
+    program_.Core->Toggles.RestoreAutoSave(program_.Settings.TimerDelay);
 
     // 14. The tray's direct-print item shows this menu's tick.
-    program_.Tray1->ui()->DirectPrintNoDialog1->setChecked(ui_->DirectPrintNoDialog1->isChecked());
+    program_.Core->Menus.SetTicked(Switch::DirectPrint, ui_->DirectPrintNoDialog1->isChecked());
 
     // 15. The monitor menu on systems with several monitors (at most four can be chosen).
     const int monitors = int(program_.Platform->Monitors().size());
@@ -94,8 +91,8 @@ void TMain1::FormCreate() {
 
     // 16. A hidden icon is stood in for by the small controller window.
     if (ui_->HideIcononSystemTray1->isChecked()) {
-        program_.Tray1->ui()->HideIcononSystemTray1->setChecked(true);
-        program_.Tray1->ShowInPlaceOfIcon(true);
+        program_.Core->Menus.SetTicked(Switch::HideIcon, true);
+        program_.Core->Shell.SetIconHidden(true);
     }
     PlaceAnchored();
 }
@@ -117,12 +114,12 @@ void TMain1::FormShow() {
     activateWindow();
 }
 
-void TMain1::FormClose() { program_.Dispatcher.FormClose(); }
+void TMain1::FormClose() { program_.Core->Dispatcher.WorkbenchClosed(); }
 
 QString TMain1::ComposeStatusText() const {
     const Bitmap& picture = ui_->Image1->Picture();
-    return qs(grabwell::StatusText(picture.width(), picture.height(), ColorDepthOf(picture.pixelFormat()),
-                         program_.SystemInfo.TotalPhysMemory(), program_.SystemInfo.AvailPhysMemory()));
+    return ToQString(grabwell::StatusText(picture.width(), picture.height(), ColorDepthOf(picture.pixelFormat()),
+                                          program_.SystemInfo.TotalPhysMemory(), program_.SystemInfo.AvailPhysMemory()));
 }
 
 void TMain1::FormPaint() {
@@ -133,8 +130,8 @@ void TMain1::FormPaint() {
     set(statusText_, ComposeStatusText(), &QLabel::text, &QLabel::setText);
     set(ui_->Edit1, QString::number(ui_->Image1->width()), &QLineEdit::text, &QLineEdit::setText);
     set(ui_->Edit2, QString::number(ui_->Image1->height()), &QLineEdit::text, &QLineEdit::setText);
-    set(ui_->BitBtn1, qs(PrintButtonHint(program_.Settings.SelectedPrinter)), &QWidget::toolTip, &QWidget::setToolTip);
-    set(ui_->ToolButton5, qs(EditorButtonHint(program_.Settings.Editor)), &QWidget::toolTip, &QWidget::setToolTip);
+    set(ui_->BitBtn1, ToQString(PrintButtonHint(program_.Settings.SelectedPrinter)), &QWidget::toolTip, &QWidget::setToolTip);
+    set(ui_->ToolButton5, ToQString(EditorButtonHint(program_.Settings.Editor)), &QWidget::toolTip, &QWidget::setToolTip);
 }
 
 void TMain1::PlaceAnchored() {

@@ -9,7 +9,6 @@
 #include "config/settings_store.h"
 #include "config/stored_controls.h"
 #include "ui_main1.h"
-#include "ui_tray1.h"
 
 namespace grabwell {
 
@@ -41,7 +40,7 @@ void TMain1::GatherSettings(SettingsState& s) const {
     s.PosY = y();
     s.Width = width();
     s.Height = height();
-    s.AutoSave = program_.Tray1->ui()->StopTimer1->isChecked();
+    s.AutoSave = program_.Core->Menus.Ticked(Switch::AutoSave);
     s.NSecondsChecked = checkedIndex(ui_->DefineDelay1Group);
     s.ADelayChecked = checkedIndex(ui_->AutoCaptureDelay1Group);
 }
@@ -52,7 +51,7 @@ void TMain1::ApplySettings(const SettingsState& s) {
         if (c.form == ControlForm::Main1) WriteControlValue(*this, c, c.setting.get(s));
     move(s.PosX, s.PosY);
     resize(s.Width, s.Height);
-    program_.Tray1->ui()->StopTimer1->setChecked(s.AutoSave);
+    program_.Core->Menus.SetTicked(Switch::AutoSave, s.AutoSave);
     checkIndex(ui_->DefineDelay1Group, s.NSecondsChecked);
     checkIndex(ui_->AutoCaptureDelay1Group, s.ADelayChecked);
 }
@@ -64,7 +63,7 @@ void TMain1::LoadSettings() {
                                                              int(program_.Platform->Monitors().size()));
     ApplySettings(s);
     if (report.selectMonitor) SelectMonitor(*report.selectMonitor);
-    if (report.trayIconOff) program_.Tray1->TrayIcon1->SetActive(false);
+    if (report.trayIconOff) controller_.RemoveIcon();
 }
 
 void TMain1::SaveSettings() {

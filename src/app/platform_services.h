@@ -7,43 +7,34 @@
 #include <memory>
 #include <vector>
 
-#include <QPoint>
-
+#include "base/geometry.h"
+#include "capture/hotkey_registration.h"
 #include "platform/bitmap.h"
 
 namespace grabwell {
 
-// Left, Top, Right, Bottom in screen coordinates; right and bottom exclusive.
-struct TCaptureRect {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
-    int width() const { return Right - Left; }
-    int height() const { return Bottom - Top; }
-    friend bool operator==(const TCaptureRect&, const TCaptureRect&) = default;
-};
-
-class TPlatform {
+// The hotkeys are held here for the capture dispatcher (a hotkey refused by the window system is
+// silently unavailable).
+class TPlatform : public HotkeyRegistration {
 public:
     virtual ~TPlatform() = default;
 
-    virtual TCaptureRect VirtualDesktop() const = 0;
+    virtual Rect VirtualDesktop() const = 0;
     // The monitors, the primary first.
-    virtual std::vector<TCaptureRect> Monitors() const = 0;
+    virtual std::vector<Rect> Monitors() const = 0;
 
-    // A hotkey refused by the window system is silently unavailable.
-    virtual bool RegisterHotkey(int id, int modifier, int virtualKey) = 0;
-    virtual void UnregisterHotkey(int id) = 0;
     // Called with the id when a registered hotkey is pressed.
     std::function<void(int id)> OnHotkey;
 
     // Replaces `picture` with the rectangle of the screen, after the grab's short pause; a side
     // that is not positive takes its edges from `bounds`.
-    virtual void GrabScreen(const TCaptureRect& rect, const TCaptureRect& bounds, Bitmap& picture) = 0;
+    virtual void GrabScreen(const Rect& rect, const Rect& bounds, Bitmap& picture) = 0;
     // The foreground window's rectangle (its client area when asked), or `fallback` when there
     // is no foreground window that can be read.
-    virtual TCaptureRect ForegroundRect(bool clientAreaOnly, const TCaptureRect& fallback) const = 0;
-    virtual QPoint PointerPosition() const = 0;
-    // The standard arrow with its tip at (x, y).
-    virtual void DrawArrow(Bitmap& picture, int x, int y) = 0;
+    virtual Rect ForegroundRect(bool clientAreaOnly, const Rect& fallback) const = 0;
+    virtual Point PointerPosition() const = 0;
+    // The standard arrow with its tip at the point.
+    virtual void DrawArrow(Bitmap& picture, Point tip) = 0;
     // Starts the capture sound without waiting; the X bell (or the system beep) when it cannot play.
     virtual void PlayCaptureSound() = 0;
 };

@@ -9,43 +9,42 @@
 
 #include "app/bitmap_image.h"
 #include "app/platform_services.h"
+#include "app/qt_conversions.h"
 
 namespace grabwell {
 
 namespace {
 
-TCaptureRect toRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
-
 class TQtPlatform : public TPlatform {
 public:
-    TCaptureRect VirtualDesktop() const override {
+    Rect VirtualDesktop() const override {
         QScreen* s = QGuiApplication::primaryScreen();
-        return s ? toRect(s->virtualGeometry()) : TCaptureRect{};
+        return s ? ToRect(s->virtualGeometry()) : Rect{};
     }
-    std::vector<TCaptureRect> Monitors() const override {
-        std::vector<TCaptureRect> out;
-        for (QScreen* s : QGuiApplication::screens()) out.push_back(toRect(s->geometry()));
+    std::vector<Rect> Monitors() const override {
+        std::vector<Rect> out;
+        for (QScreen* s : QGuiApplication::screens()) out.push_back(ToRect(s->geometry()));
         return out;
     }
     bool RegisterHotkey(int, int, int) override { return false; }
     void UnregisterHotkey(int) override {}
-    void GrabScreen(const TCaptureRect& rect, const TCaptureRect& bounds, Bitmap& picture) override {
+    void GrabScreen(const Rect& rect, const Rect& bounds, Bitmap& picture) override {
         QThread::msleep(50);
-        TCaptureRect r = rect;
-        if (r.width() <= 0) r.Left = bounds.Left, r.Right = bounds.Right;
-        if (r.height() <= 0) r.Top = bounds.Top, r.Bottom = bounds.Bottom;
+        Rect r = rect;
+        if (r.width() <= 0) r.left = bounds.left, r.right = bounds.right;
+        if (r.height() <= 0) r.top = bounds.top, r.bottom = bounds.bottom;
         QScreen* s = QGuiApplication::primaryScreen();
-        const QPixmap shot = s ? s->grabWindow(0, r.Left, r.Top, r.width(), r.height()) : QPixmap();
+        const QPixmap shot = s ? s->grabWindow(0, r.left, r.top, r.width(), r.height()) : QPixmap();
         picture = Bitmap(r.width(), r.height(), PixelFormat::Device);
         picture.fill(clBlack);
         if (!shot.isNull()) picture.draw(0, 0, ImageToBitmap(shot.toImage()));
     }
-    TCaptureRect ForegroundRect(bool, const TCaptureRect& fallback) const override {
-        if (QWidget* w = QApplication::activeWindow()) return toRect(w->frameGeometry());
+    Rect ForegroundRect(bool, const Rect& fallback) const override {
+        if (QWidget* w = QApplication::activeWindow()) return ToRect(w->frameGeometry());
         return fallback;
     }
-    QPoint PointerPosition() const override { return QCursor::pos(); }
-    void DrawArrow(Bitmap&, int, int) override {}
+    Point PointerPosition() const override { return ToPoint(QCursor::pos()); }
+    void DrawArrow(Bitmap&, Point) override {}
     void PlayCaptureSound() override { QApplication::beep(); }
 };
 

@@ -6,8 +6,8 @@
 #include <QScreen>
 
 #include "app/command_guard.h"
-#include "app/main1.h"
 #include "app/program.h"
+#include "app/tray_icon.h"
 #include "ui_tray1.h"
 
 namespace grabwell {
@@ -28,7 +28,6 @@ void ConnectSwitchCommand(QAction* item, QObject* context, std::function<void()>
 
 TTray1::TTray1(TProgram& program, TNotifyShell* shell, QWidget* parent)
     : QWidget(parent), program_(program), ui_(std::make_unique<Ui::TTray1>()) {
-    program_.Tray1 = this;
     ui_->setupUi(this);
     // A small tool window without border icons.
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
@@ -46,7 +45,7 @@ TTray1::TTray1(TProgram& program, TNotifyShell* shell, QWidget* parent)
     TrayIcon1->SetIcon(programIcon());
     TrayIcon1->SetToolTip(QStringLiteral("Grabwell  v5.10 ( 完整版 )"));
     TrayIcon1->SetActive(true);
-    TrayIcon1->OnDblClick = [this](QObject*) { RunGuarded([this] { program_.Dispatcher.TrayIcon1DblClick(); }); };
+    TrayIcon1->OnDblClick = [this](QObject*) { RunGuarded([this] { TrayIcon1DblClick(); }); };
     TrayIcon1->PopupMenu = ui_->PopupMenu1;
 
     // A right-click on the visible controller opens the same menu.
@@ -58,35 +57,49 @@ TTray1::TTray1(TProgram& program, TNotifyShell* shell, QWidget* parent)
     FormCreate();
 }
 
-TTray1::~TTray1() {
-    FormDestroy();
-    program_.Tray1 = nullptr;
-}
+TTray1::~TTray1() { FormDestroy(); }
 
 void TTray1::ConnectCommands() {
-    TProgram& p = program_;
-    connect(ui_->About1, &QAction::triggered, this, Guarded([&p] { p.Main1->About1Click(); }));
-    connect(ui_->Open1, &QAction::triggered, this, Guarded([&p] { p.Dispatcher.Open1Click(); }));
-    ConnectSwitchCommand(ui_->Suspend1, this, [&p] { p.Dispatcher.Suspend1Click(); });
-    ConnectSwitchCommand(ui_->StopTimer1, this, [&p] { p.Switches.StopTimer1Click(p.Settings.TimerDelay); });
-    ConnectSwitchCommand(ui_->HideIcononSystemTray1, this,
-                         [&p] { p.Switches.HideIcononSystemTray1Click(MenuSide::Tray); });
-    ConnectSwitchCommand(ui_->DirectPrintNoDialog1, this,
-                         [&p] { p.Switches.DirectPrintNoDialog1Click(MenuSide::Tray); });
-    connect(ui_->CleanupRegistryandresetconfiguartion1, &QAction::triggered, this,
-            Guarded([&p] { p.Main1->CleanupRegistryfromoldVersions1Click(); }));
+    connect(ui_->About1, &QAction::triggered, this, &TTray1::AboutRequested);
+    connect(ui_->Open1, &QAction::triggered, this, Guarded([this] { Open1Click(); }));
+    ConnectSwitchCommand(ui_->Suspend1, this, [this] { Suspend1Click(); });
+    ConnectSwitchCommand(ui_->StopTimer1, this, [this] { StopTimer1Click(); });
+    ConnectSwitchCommand(ui_->HideIcononSystemTray1, this, [this] { HideIcononSystemTray1Click(); });
+    ConnectSwitchCommand(ui_->DirectPrintNoDialog1, this, [this] { DirectPrintNoDialog1Click(); });
+    connect(ui_->CleanupRegistryandresetconfiguartion1, &QAction::triggered, this, &TTray1::CleanupRequested);
     connect(ui_->Exit1, &QAction::triggered, this, Guarded([this] { Exit1Click(); }));
     // PrinttheDesktop1 joins with printing.
 }
 
+// ---- the tray's commands, forwarded to the core -------------------------------------------------
+
+void TTray1::TrayIcon1DblClick() { program_.Core->Dispatcher.OpenWorkbenchWithDesktop(); }
+
+void TTray1::Open1Click() { program_.Core->Dispatcher.OpenWorkbenchWithDesktop(); }
+
+void TTray1::Suspend1Click() { program_.Core->Dispatcher.ToggleSuspend(MenuSide::Tray); }
+
+void TTray1::StopTimer1Click() { program_.Core->Toggles.ToggleAutoSave(MenuSide::Tray, program_.Settings.TimerDelay); }
+
+void TTray1::HideIcononSystemTray1Click() { program_.Core->Toggles.ToggleHideIcon(MenuSide::Tray); }
+
+void TTray1::DirectPrintNoDialog1Click() { program_.Core->Toggles.ToggleDirectPrint(MenuSide::Tray); }
+
+void TTray1::Exit1Click() {
+    emit ExitRequested();
+    close();
+}
+
+// ---- the window --------------------------------------------------------------------------------
+
 void TTray1::FormCreate() {
-    SourcePicture = Bitmap();
-    CaptureBounds = program_.Platform->VirtualDesktop();
+    sourcePicture_ = Bitmap();
+    captureBounds_ = program_.Platform->VirtualDesktop();
 }
 
 void TTray1::FormDestroy() {
-    program_.Dispatcher.UnregisterHotkeys();
-    SourcePicture = Bitmap();
+    if (program_.Core) program_.Core->Dispatcher.UnregisterHotkeys();
+    sourcePicture_ = Bitmap();
 }
 
 void TTray1::showEvent(QShowEvent* event) {
@@ -108,10 +121,53 @@ void TTray1::ShowInPlaceOfIcon(bool iconHidden) {
         hide();
 }
 
-void TTray1::Exit1Click() {
-    // The workbench's close saves the settings, also when it was not visible.
-    if (program_.Main1) program_.Main1->close();
-    close();
+void TTray1::RemoveIcon() { TrayIcon1->SetActive(false); }
+
+QAction* TTray1::SwitchItem(Switch s) const {
+    switch (s) {
+    case Switch::Suspend: return ui_->Suspend1;
+    case Switch::DirectPrint: return ui_->DirectPrintNoDialog1;
+    case Switch::HideIcon: return ui_->HideIcononSystemTray1;
+    case Switch::AutoSave: return ui_->StopTimer1;
+    case Switch::Sound:
+    case Switch::IncludeCursor:
+    case Switch::ClientAreaOnly: break;
+    }
+    return nullptr;
 }
+
+// ---- the screen source --------------------------------------------------------------------------
+
+void TTray1::SelectMonitor(int index) {
+    if (index < 0) {
+        captureBounds_ = program_.Platform->VirtualDesktop();
+        return;
+    }
+    const std::vector<Rect> monitors = program_.Platform->Monitors();
+    if (index < int(monitors.size())) captureBounds_ = monitors[std::size_t(index)];
+}
+
+void TTray1::ResetCaptureBoundsToDesktop() { captureBounds_ = program_.Platform->VirtualDesktop(); }
+
+void TTray1::PlayCaptureSound() { program_.Platform->PlayCaptureSound(); }
+
+Point TTray1::ReadPointer() { return program_.Platform->PointerPosition(); }
+
+void TTray1::GrabDesktop() { program_.Platform->GrabScreen(captureBounds_, captureBounds_, sourcePicture_); }
+
+Point TTray1::GrabForegroundWindow(bool clientAreaOnly) {
+    const Rect rect = program_.Platform->ForegroundRect(clientAreaOnly, captureBounds_);
+    program_.Platform->GrabScreen(rect, captureBounds_, sourcePicture_);
+    return rect.topLeft();
+}
+
+// The rectangle overlay and the object picker are not part of the program yet: a rectangle or
+// object capture leaves the picture as it was, as a cancelled overlay does.
+void TTray1::GrabRectangle() {}
+void TTray1::GrabObject() {}
+
+void TTray1::DrawPointer(Point at) { program_.Platform->DrawArrow(sourcePicture_, at); }
+
+Size TTray1::SourcePictureSize() const { return {sourcePicture_.width(), sourcePicture_.height()}; }
 
 }  // namespace grabwell

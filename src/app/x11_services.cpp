@@ -12,9 +12,6 @@ namespace grabwell {
 
 namespace {
 
-x11::ScreenRect toX(const TCaptureRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
-TCaptureRect fromX(const x11::ScreenRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
-
 class TX11Services : public TPlatform {
 public:
     explicit TX11Services(std::unique_ptr<x11::X11Platform> x)
@@ -28,27 +25,24 @@ public:
         x_->hotkeys().unregisterAll();
     }
 
-    TCaptureRect VirtualDesktop() const override { return fromX(x_->desktop().virtualDesktop()); }
-    std::vector<TCaptureRect> Monitors() const override {
-        std::vector<TCaptureRect> out;
-        for (const x11::Monitor& m : x_->desktop().monitors()) out.push_back(fromX(m.bounds));
+    Rect VirtualDesktop() const override { return x_->desktop().virtualDesktop(); }
+    std::vector<Rect> Monitors() const override {
+        std::vector<Rect> out;
+        for (const x11::Monitor& m : x_->desktop().monitors()) out.push_back(m.bounds);
         return out;
     }
     bool RegisterHotkey(int id, int modifier, int virtualKey) override {
         return x_->hotkeys().registerHotkey({id, virtualKey, modifier});
     }
     void UnregisterHotkey(int id) override { x_->hotkeys().unregisterHotkey(id); }
-    void GrabScreen(const TCaptureRect& rect, const TCaptureRect& bounds, Bitmap& picture) override {
-        x11::GrabRegion(toX(rect), x_->screen(), toX(bounds), picture);
+    void GrabScreen(const Rect& rect, const Rect& bounds, Bitmap& picture) override {
+        x11::GrabRegion(rect, x_->screen(), bounds, picture);
     }
-    TCaptureRect ForegroundRect(bool clientAreaOnly, const TCaptureRect& fallback) const override {
-        return fromX(x_->desktop().foregroundRect(clientAreaOnly, toX(fallback)));
+    Rect ForegroundRect(bool clientAreaOnly, const Rect& fallback) const override {
+        return x_->desktop().foregroundRect(clientAreaOnly, fallback);
     }
-    QPoint PointerPosition() const override {
-        const x11::ScreenPoint p = x_->desktop().pointerPosition();
-        return {p.X, p.Y};
-    }
-    void DrawArrow(Bitmap& picture, int x, int y) override { x11::DrawArrowCursor(picture, x, y); }
+    Point PointerPosition() const override { return x_->desktop().pointerPosition(); }
+    void DrawArrow(Bitmap& picture, Point tip) override { x11::DrawArrowCursor(picture, tip.x, tip.y); }
     void PlayCaptureSound() override { x_->captureSound().play(); }
 
 private:

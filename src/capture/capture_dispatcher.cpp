@@ -47,29 +47,29 @@ AfterCapture AfterCaptureOf(int id) {
     }
 }
 
-CaptureDispatcher::CaptureDispatcher(CaptureHost& host, const HotkeyTable& hotkeys)
-    : host_(host), hotkeys_(hotkeys) {}
+CaptureDispatcher::CaptureDispatcher(ScreenSource& screen, PictureExporter& pictures, WindowShell& shell,
+                                     Switches& switches, HotkeyRegistration& hotkeys, const HotkeyTable& table)
+    : screen_(screen), pictures_(pictures), shell_(shell), switches_(switches), hotkeys_(hotkeys), table_(table) {}
 
 void CaptureDispatcher::UnregisterHotkeys() {
-    for (int id = FirstCaptureAction; id <= kLastCaptureAction; ++id) host_.UnregisterHotkey(id);
+    for (int id = FirstCaptureAction; id <= kLastCaptureAction; ++id) hotkeys_.UnregisterHotkey(id);
 }
 
 void CaptureDispatcher::RegisterHotkeys() {
     UnregisterHotkeys();
     for (int n = 0; n < HotkeyCount; ++n)
-        host_.RegisterHotkey(hotkeyActionOf(n), hotkeys_[std::size_t(n)].Modifier,
-                             hotkeys_[std::size_t(n)].HotKey);
+        hotkeys_.RegisterHotkey(hotkeyActionOf(n), table_[std::size_t(n)].Modifier, table_[std::size_t(n)].HotKey);
 }
 
 void CaptureDispatcher::OnHotkey(int id) {
-    if (captureBusy_ || host_.Ticked(Switch::Suspend)) return;
+    if (captureBusy_ || switches_.Ticked(Switch::Suspend)) return;
     // Only our own ids arrive; anything else would set the flag with nothing to clear it.
     if (!isCaptureAction(id)) return;
     captureBusy_ = true;
     RunCapture(id);
 }
 
-void CaptureDispatcher::TrayIcon1DblClick() {
+void CaptureDispatcher::OpenWorkbenchWithDesktop() {
     if (captureBusy_) return;
     captureBusy_ = true;
     openRequested_ = true;
@@ -82,139 +82,132 @@ void CaptureDispatcher::RunCapture(int id) {
     } catch (...) {
         // A failed grab, render or print would otherwise leave every capture entry blocked
         // for good; an open workbench still clears the flags when it closes.
-        if (!host_.WorkbenchVisible()) clearFlags();
+        if (!shell_.WorkbenchVisible()) clearFlags();
         throw;
     }
 }
 
 void CaptureDispatcher::renderSourcePicture(bool exchangeForRotation) {
-    const PixelSize s = host_.SourcePictureSize();
-    if (exchangeForRotation && ExchangesSides(host_.RotationPosition()))
-        host_.RenderPicture(false, s.height, s.width);
+    const Size s = screen_.SourcePictureSize();
+    if (exchangeForRotation && ExchangesSides(pictures_.RotationPosition()))
+        pictures_.RenderPicture(false, s.height, s.width);
     else
-        host_.RenderPicture(false, s.width, s.height);
+        pictures_.RenderPicture(false, s.width, s.height);
 }
 
 // The window grabs make the pointer relative to the grabbed area, drawn or not.
 void CaptureDispatcher::grabForegroundWindow(bool clientAreaOnly) {
-    const ScreenPoint origin = host_.GrabForegroundWindow(clientAreaOnly);
+    const Point origin = screen_.GrabForegroundWindow(clientAreaOnly);
     cursorPoint_.x -= origin.x;
     cursorPoint_.y -= origin.y;
 }
 
 void CaptureDispatcher::runCaptureSteps(int id) {
-    if (host_.Ticked(Switch::Sound)) host_.PlayCaptureSound();
+    if (switches_.Ticked(Switch::Sound)) screen_.PlayCaptureSound();
 
-    if (host_.Ticked(Switch::IncludeCursor)) cursorPoint_ = host_.ReadPointer();
+    if (switches_.Ticked(Switch::IncludeCursor)) cursorPoint_ = screen_.ReadPointer();
 
     switch (RegionOf(id)) {
-        case CaptureRegion::Desktop: host_.GrabDesktop(); break;
-        case CaptureRegion::ActiveWindow: grabForegroundWindow(host_.Ticked(Switch::ClientAreaOnly)); break;
-        case CaptureRegion::Rectangle: host_.GrabRectangle(); break;
-        case CaptureRegion::Object: host_.GrabObject(); break;
+        case CaptureRegion::Desktop: screen_.GrabDesktop(); break;
+        case CaptureRegion::ActiveWindow: grabForegroundWindow(switches_.Ticked(Switch::ClientAreaOnly)); break;
+        case CaptureRegion::Rectangle: screen_.GrabRectangle(); break;
+        case CaptureRegion::Object: screen_.GrabObject(); break;
         case CaptureRegion::None: break;
     }
 
-    if (host_.Ticked(Switch::IncludeCursor)) host_.DrawPointer(cursorPoint_);
+    if (switches_.Ticked(Switch::IncludeCursor)) screen_.DrawPointer(cursorPoint_);
 
     renderSourcePicture(true);
 
     const AfterCapture after = AfterCaptureOf(id);
     if (after == AfterCapture::SaveNumbered) SaveNumbered();
-    if (after == AfterCapture::Clipboard) host_.CopyToClipboard(false);
+    if (after == AfterCapture::Clipboard) pictures_.CopyToClipboard(false);
 
     if (after == AfterCapture::ShowOrPrint) {
-        if (host_.Ticked(Switch::DirectPrint) && !openRequested_) {
-            host_.Print();
+        if (switches_.Ticked(Switch::DirectPrint) && !openRequested_) {
+            pictures_.Print();
             clearFlags();
-        } else if (!host_.WorkbenchVisible()) {
-            host_.ShowWorkbench();  // the flags stay set until it closes
+        } else if (!shell_.WorkbenchVisible()) {
+            shell_.ShowWorkbench();  // the flags stay set until it closes
         }
     }
 
     if (after == AfterCapture::Clipboard) {
-        host_.ShowMessagePopup(kClipboardPopupText, kClipboardPopupSeconds);
+        shell_.ShowMessagePopup(kClipboardPopupText, kClipboardPopupSeconds);
         clearFlags();
     }
 }
 
 void CaptureDispatcher::SaveNumbered() {
     AtExit clear{[this] { clearFlags(); }};
-    if (host_.Ticked(Switch::Suspend)) return;
+    if (switches_.Ticked(Switch::Suspend)) return;
     try {
-        host_.SaveNextNumberedFile();
+        pictures_.SaveNextNumberedFile();
     } catch (const std::exception&) {
-        host_.ShowErrorBox(kSaveFailedText);
+        shell_.ShowErrorBox(kSaveFailedText);
     }
 }
 
-void CaptureDispatcher::FormClose() {
+void CaptureDispatcher::WorkbenchClosed() {
     AtExit clear{[this] { clearFlags(); }};
-    host_.SaveSettings();
+    switches_.SaveSettings();
 }
 
-void CaptureDispatcher::GetPicturefromGrabwell1Click() {
-    host_.Wait(200);
+void CaptureDispatcher::CaptureForegroundWindow() {
+    shell_.Wait(200);
     grabForegroundWindow(false);
-    host_.CopyToClipboard(true);
+    pictures_.CopyToClipboard(true);
     renderSourcePicture(false);
-    host_.RepaintWorkbench();
+    shell_.RepaintWorkbench();
 }
 
-bool CaptureDispatcher::toggleSuspend() {
-    const bool ticked = !host_.Ticked(Switch::Suspend);
-    host_.SetTicked(Switch::Suspend, ticked);
+void CaptureDispatcher::ToggleSuspend(MenuSide side) {
+    const bool ticked = !switches_.Ticked(Switch::Suspend);
+    switches_.SetTicked(Switch::Suspend, ticked);
     if (ticked) {
         captureBusy_ = true;
         UnregisterHotkeys();
     } else {
         RegisterHotkeys();
+        // From the workbench the workbench is open: its closing clears the flags.
+        if (side == MenuSide::Tray) clearFlags();
     }
-    return ticked;
 }
 
-void CaptureDispatcher::Suspend1Click() {
-    if (!toggleSuspend()) clearFlags();
-}
-
-void CaptureDispatcher::suspend1Click() {
-    toggleSuspend();  // the workbench is open; its closing clears the flags
-}
-
-void CaptureDispatcher::Timer1Timer() {
+void CaptureDispatcher::AutoSaveTick() {
     if (captureBusy_) return;
-    host_.GrabDesktop();
+    screen_.GrabDesktop();
     renderSourcePicture(false);
-    host_.ProcessMessages();
+    shell_.ProcessMessages();
     SaveNumbered();
 }
 
-void CaptureDispatcher::PrinttheDesktop1Click() {
-    host_.ResetCaptureBoundsToDesktop();
-    host_.GrabDesktop();
+void CaptureDispatcher::PrintDesktop() {
+    screen_.ResetCaptureBoundsToDesktop();
+    screen_.GrabDesktop();
     renderSourcePicture(false);
-    host_.Print();
+    pictures_.Print();
 }
 
 void CaptureDispatcher::OverlayCommand(OverlayKind kind, int captureDelayMs) {
-    host_.HideWorkbench();
-    host_.ProcessMessages();
+    shell_.HideWorkbench();
+    shell_.ProcessMessages();
     // A delay below 800 ms (only from an edited setting) waits not at all.
     const std::int64_t wait = std::clamp<std::int64_t>(std::int64_t(captureDelayMs) - 800, 0,
                                                        std::numeric_limits<int>::max());
-    host_.Wait(int(wait));
+    shell_.Wait(int(wait));
     try {
         if (kind == OverlayKind::Rectangle)
-            host_.GrabRectangle();
+            screen_.GrabRectangle();
         else
-            host_.GrabObject();
+            screen_.GrabObject();
         renderSourcePicture(false);
     } catch (...) {
         // A hidden workbench could not be closed, and its flags would never clear.
-        host_.ShowWorkbench();
+        shell_.ShowWorkbench();
         throw;
     }
-    host_.ShowWorkbench();
+    shell_.ShowWorkbench();
 }
 
 }  // namespace grabwell

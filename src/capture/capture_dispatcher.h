@@ -7,7 +7,12 @@
 //                  direct printing is on.
 #include <cstdint>
 
-#include "capture/capture_host.h"
+#include "base/geometry.h"
+#include "capture/hotkey_registration.h"
+#include "capture/picture_exporter.h"
+#include "capture/screen_source.h"
+#include "capture/switches.h"
+#include "capture/window_shell.h"
 #include "config/hotkey_table.h"
 
 namespace grabwell {
@@ -22,12 +27,14 @@ enum class OverlayKind { Rectangle, Object };
 
 class CaptureDispatcher {
 public:
-    // The hotkey table is read whenever the hotkeys are registered; it outlives the dispatcher.
-    CaptureDispatcher(CaptureHost& host, const HotkeyTable& hotkeys);
+    // The hotkey table is read whenever the hotkeys are registered; it and the roles outlive
+    // the dispatcher.
+    CaptureDispatcher(ScreenSource& screen, PictureExporter& pictures, WindowShell& shell, Switches& switches,
+                      HotkeyRegistration& hotkeys, const HotkeyTable& table);
 
     bool CaptureBusy() const { return captureBusy_; }
     bool OpenRequested() const { return openRequested_; }
-    ScreenPoint CursorPoint() const { return cursorPoint_; }
+    Point CursorPoint() const { return cursorPoint_; }
 
     // Unregisters 101..112, then registers each entry in order (results are not tested).
     void RegisterHotkeys();
@@ -40,30 +47,27 @@ public:
     void RunCapture(int id);
     // Double-click on the tray icon, and the tray item " 打开(&O)": a fresh desktop in the
     // workbench, also when direct printing is on.
-    void TrayIcon1DblClick();
-    void Open1Click() { TrayIcon1DblClick(); }
+    void OpenWorkbenchWithDesktop();
     // Workbench Ctrl+G: grab the foreground window (normally the workbench). No flags.
-    void GetPicturefromGrabwell1Click();
+    void CaptureForegroundWindow();
     // The end of every numbered save: nothing is saved while suspended, and the flags are
     // cleared in every case, also after a failure.
     void SaveNumbered();
     // The workbench closes: settings saved, flags cleared.
-    void FormClose();
+    void WorkbenchClosed();
 
-    // Suspend from the tray menu (Suspend1) and from the workbench menu (suspend1).
-    void Suspend1Click();
-    void suspend1Click();
+    // Suspend from either menu: the tick, the keys and the busy flag switch over. Resuming
+    // from the tray clears the flags; from the workbench, the workbench's closing does.
+    void ToggleSuspend(MenuSide side);
 
     // The auto-save timer's tick: skipped while busy; it never sets the flags itself.
-    void Timer1Timer();
+    void AutoSaveTick();
     // Tray " 拷贝桌面(&P)": the whole virtual desktop, printed at once. No flags.
-    void PrinttheDesktop1Click();
+    void PrintDesktop();
     // Workbench rectangle and object commands: hide, wait, overlay, render, show. No flags.
     void OverlayCommand(OverlayKind kind, int captureDelayMs);
 
 private:
-    // Switches suspension over (the tick, the keys, the busy flag); true when now suspended.
-    bool toggleSuspend();
     void clearFlags() {
         captureBusy_ = false;
         openRequested_ = false;
@@ -72,11 +76,15 @@ private:
     void renderSourcePicture(bool exchangeForRotation);
     void grabForegroundWindow(bool clientAreaOnly);
 
-    CaptureHost& host_;
-    const HotkeyTable& hotkeys_;
+    ScreenSource& screen_;
+    PictureExporter& pictures_;
+    WindowShell& shell_;
+    Switches& switches_;
+    HotkeyRegistration& hotkeys_;
+    const HotkeyTable& table_;
     bool captureBusy_ = false;
     bool openRequested_ = false;
-    ScreenPoint cursorPoint_;
+    Point cursorPoint_;
 };
 
 }  // namespace grabwell

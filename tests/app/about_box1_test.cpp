@@ -6,10 +6,12 @@
 
 #include "app/about_box1.h"
 #include "app/app_identity.h"
-#include "ui_about_box1.h"
+#include "app/find_control.h"
 
 namespace grabwell {
 namespace {
+
+using testing::Find;
 
 struct AboutBoxTest : ::testing::Test {
     TAboutBox1 box;
@@ -26,23 +28,24 @@ TEST_F(AboutBoxTest, FormAsDescribed) {
     EXPECT_EQ(box.windowTitle(), QStringLiteral("关于 Grabwell v5.10"));
     EXPECT_EQ(box.size(), QSize(395, 332));
     EXPECT_TRUE(box.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(box.ui()->ProductName->text(), QStringLiteral("Grabwell"));
-    EXPECT_EQ(box.ui()->Version->text(), QStringLiteral("版本 5.10 完整汉化版"));
-    EXPECT_EQ(box.ui()->Label1->text(), QStringLiteral("E-Mail "));
-    EXPECT_EQ(box.ui()->Label2->text(), QStringLiteral("主页"));
-    EXPECT_EQ(box.ui()->Label7->toolTip(), QStringLiteral("给我发个电子邮件"));
-    EXPECT_EQ(box.ui()->Label12->toolTip(), QStringLiteral("访问我的主页"));
-    EXPECT_EQ(box.ui()->Label7->text(), AuthorEmail());
-    EXPECT_EQ(box.ui()->Label12->text(), HomePage());
-    for (QLabel* empty : {box.ui()->Label3, box.ui()->Label4, box.ui()->Label8}) EXPECT_TRUE(empty->text().isEmpty());
-    EXPECT_EQ(box.ui()->OKButton->text(), QStringLiteral("确定"));
-    EXPECT_TRUE(box.ui()->OKButton->isDefault());
-    EXPECT_EQ(box.ui()->ProgramIcon->size(), QSize(109, 129));
+    EXPECT_EQ(Find<QLabel>(box, "ProductName")->text(), QStringLiteral("Grabwell"));
+    EXPECT_EQ(Find<QLabel>(box, "Version")->text(), QStringLiteral("版本 5.10 完整汉化版"));
+    EXPECT_EQ(Find<QLabel>(box, "Label1")->text(), QStringLiteral("E-Mail "));
+    EXPECT_EQ(Find<QLabel>(box, "Label2")->text(), QStringLiteral("主页"));
+    EXPECT_EQ(Find<QLabel>(box, "Label7")->toolTip(), QStringLiteral("给我发个电子邮件"));
+    EXPECT_EQ(Find<QLabel>(box, "Label12")->toolTip(), QStringLiteral("访问我的主页"));
+    EXPECT_EQ(Find<QLabel>(box, "Label7")->text(), AuthorEmail());
+    EXPECT_EQ(Find<QLabel>(box, "Label12")->text(), HomePage());
+    for (const char* empty : {"Label3", "Label4", "Label8"})
+        EXPECT_TRUE(Find<QLabel>(box, empty)->text().isEmpty()) << empty;
+    EXPECT_EQ(Find<QPushButton>(box, "OKButton")->text(), QStringLiteral("确定"));
+    EXPECT_TRUE(Find<QPushButton>(box, "OKButton")->isDefault());
+    EXPECT_EQ(Find<QLabel>(box, "ProgramIcon")->size(), QSize(109, 129));
 }
 
 TEST_F(AboutBoxTest, LinksOpenThroughTheDesktop) {
-    QTest::mouseClick(box.ui()->Label7, Qt::LeftButton);
-    QTest::mouseClick(box.ui()->Label12, Qt::LeftButton);
+    QTest::mouseClick(Find<QLabel>(box, "Label7"), Qt::LeftButton);
+    QTest::mouseClick(Find<QLabel>(box, "Label12"), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("mailto:") + AuthorEmail()));
     EXPECT_EQ(opened[1], QUrl(HomePage()));

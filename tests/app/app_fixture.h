@@ -1,19 +1,21 @@
 #pragma once
 // The three windows as the program creates them, on a recording notification area, a fake
-// window system and a registry in memory.
+// window system and a registry in memory. Tests reach a window's controls by their names.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+
+#include <QAction>
 
 #include "app/fake_notify_shell.h"
 #include "app/fake_platform.h"
+#include "app/find_control.h"
 #include "app/grabwell_app.h"
 #include "app/info1.h"
 #include "app/main1.h"
 #include "app/program.h"
 #include "app/tray1.h"
-#include "ui_main1.h"
-#include "ui_tray1.h"
 
 namespace grabwell::testing {
 
@@ -41,9 +43,11 @@ struct AppFixture : ::testing::Test {
     TTray1& tray = *app->Tray1();
     TMain1& main = *app->Main1();
     TInfo1& info = *app->Info1();
-    Ui::TTray1& trayUi = *tray.ui();
-    Ui::TMain1& mainUi = *main.ui();
-    const CaptureDispatcher& dispatcher = program.Dispatcher;
+    const CaptureDispatcher& dispatcher = program.Core->Dispatcher;
+
+    // A menu item of the tray menu or of the workbench.
+    QAction* trayItem(const char* name) const { return Find<QAction>(tray, name); }
+    QAction* mainItem(const char* name) const { return Find<QAction>(main, name); }
 
     // A stored value as the settings store wrote it.
     const RegValue* stored(const char* name) const {

@@ -2,9 +2,12 @@
 // windows carry them out.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/app_fixture.h"
 #include "app/command_guard.h"
@@ -13,6 +16,8 @@
 
 namespace grabwell {
 namespace {
+
+using testing::Find;
 
 struct CaptureTest : testing::AppFixture {
     QTemporaryDir folder;
@@ -34,22 +39,22 @@ TEST_F(CaptureTest, DefaultHotkeysAreRegistered) {
 TEST_F(CaptureTest, PrintScreenShowsTheDesktopOnceUntilTheWorkbenchCloses) {
     press(101);
     ASSERT_TRUE(main.isVisible());
-    const Bitmap& shown = main.Image1()->Picture();
+    const Bitmap& shown = main.DisplayedPicture();
     EXPECT_EQ(shown.width(), 640);
     EXPECT_EQ(shown.height(), 480);
     EXPECT_EQ(shown.pixel(1, 2), rgbToColor(1, 2, 3));
     platform->screen.fill(clWhite);
     press(101);
-    EXPECT_EQ(main.Image1()->Picture().pixel(1, 2), rgbToColor(1, 2, 3)) << "a second press does nothing";
+    EXPECT_EQ(main.DisplayedPicture().pixel(1, 2), rgbToColor(1, 2, 3)) << "a second press does nothing";
     main.close();
     press(101);
-    EXPECT_EQ(main.Image1()->Picture().pixel(1, 2), clWhite);
+    EXPECT_EQ(main.DisplayedPicture().pixel(1, 2), clWhite);
     main.close();
 }
 
 TEST_F(CaptureTest, SaveActionWritesTheNextNumberedFileFillingGapsFirst) {
     program.Settings.Hotkeys[1] = {45, 0, 0, 0};  // any key for 102
-    program.Dispatcher.RegisterHotkeys();
+    program.Core->Dispatcher.RegisterHotkeys();
     press(102);
     press(102);
     EXPECT_EQ(files(), (QStringList{"MyPicture1.gif", "MyPicture2.gif"}));
@@ -86,24 +91,24 @@ TEST_F(CaptureTest, ClipboardActionCopiesAndSaysSo) {
     EXPECT_EQ(copied.size(), QSize(640, 480));
     EXPECT_EQ(copied.pixelColor(1, 2), QColor(1, 2, 3));
     EXPECT_EQ(info.Text(), QStringLiteral("Picture Copied to the ClipBoard\n\nuse Paste from any Application\nto get the Picture into it"));
-    EXPECT_EQ(info.Timer1->interval(), 1000);
+    EXPECT_EQ(Find<QTimer>(info, "Timer1")->interval(), 1000);
     EXPECT_FALSE(dispatcher.CaptureBusy());
     info.Timer1Timer();
 }
 
 TEST_F(CaptureTest, WindowActionGrabsTheForegroundWindowWithThePointerRelativeToIt) {
-    mainUi.IncludeCursor1->trigger();
+    mainItem("IncludeCursor1")->trigger();
     platform->pointer = {30, 40};
     press(104);
-    EXPECT_EQ(tray.SourcePicture.width(), 100);
-    EXPECT_EQ(tray.SourcePicture.height(), 50);
+    EXPECT_EQ(tray.SourcePicture().width(), 100);
+    EXPECT_EQ(tray.SourcePicture().height(), 50);
     ASSERT_EQ(platform->arrows.size(), 1u);
-    EXPECT_EQ(platform->arrows[0], QPoint(20, 20));
+    EXPECT_EQ(platform->arrows[0], (Point{20, 20}));
     main.close();
 }
 
 TEST_F(CaptureTest, SoundOnlyWhenTicked) {
-    mainUi.Sound1->trigger();
+    mainItem("Sound1")->trigger();
     press(101);
     EXPECT_EQ(platform->sounds, 0);
     main.close();
@@ -113,17 +118,17 @@ TEST_F(CaptureTest, SecondMonitorChosen) {
     platform->monitors = {{0, 0, 320, 480}, {320, 0, 640, 240}};
     main.SelectMonitor(1);
     press(101);
-    EXPECT_EQ(tray.SourcePicture.width(), 320);
-    EXPECT_EQ(tray.SourcePicture.height(), 240);
+    EXPECT_EQ(tray.SourcePicture().width(), 320);
+    EXPECT_EQ(tray.SourcePicture().height(), 240);
     main.close();
 }
 
 TEST_F(CaptureTest, RotationNearAQuarterTurnExchangesTheSides) {
-    mainUi.ScrollBar9->setValue(85);
+    Find<QScrollBar>(main, "ScrollBar9")->setValue(85);
     press(101);
-    EXPECT_EQ(main.Image1()->Picture().width(), 480);
-    EXPECT_EQ(main.Image1()->Picture().height(), 640);
-    EXPECT_EQ(mainUi.ScrollBar9->value(), 90) << "the angle snaps to the quarter turn";
+    EXPECT_EQ(main.DisplayedPicture().width(), 480);
+    EXPECT_EQ(main.DisplayedPicture().height(), 640);
+    EXPECT_EQ(Find<QScrollBar>(main, "ScrollBar9")->value(), 90) << "the angle snaps to the quarter turn";
     main.close();
 }
 

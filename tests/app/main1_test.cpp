@@ -1,25 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QScreen>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/app_fixture.h"
 #include "app/control_values.h"
 #include "app/picture_view.h"
+#include "app/tray_icon.h"
 #include "config/stored_controls.h"
 
 namespace grabwell {
 namespace {
+
+using testing::Find;
 
 using Main1Test = testing::AppFixture;
 
@@ -42,43 +50,46 @@ TEST_F(Main1Test, WindowAsDesigned) {
     EXPECT_EQ(main.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(main.font().family(), QStringLiteral("宋体"));
     EXPECT_EQ(main.font().pointSize(), 9);
-    EXPECT_EQ(mainUi.ScrollBox1->geometry(), QRect(4, 64, 381, main.centralWidget()->height() - 70));
-    EXPECT_EQ(mainUi.PageControl1->geometry(), QRect(394, 64, 226, 329));
-    EXPECT_EQ(mainUi.ScrollBox1->widget(), mainUi.Image1);
-    EXPECT_EQ(mainUi.PageControl1->count(), 2);
-    EXPECT_EQ(mainUi.PageControl1->tabText(0), QStringLiteral("图片选项"));
-    EXPECT_EQ(mainUi.PageControl1->tabText(1), QStringLiteral("打印机选项"));
-    EXPECT_EQ(mainUi.StatusBar1->toolTip(), QStringLiteral("图片大小和系统信息"));
-    EXPECT_EQ(mainUi.Image1->toolTip(), QStringLiteral("点击隐藏选项         \r\nCtrl + 点击挑选交换颜色         \r\n"
-                                                       "Shift + 点击挑选框架颜色         "));
+    const QScrollArea* scrollBox = Find<QScrollArea>(main, "ScrollBox1");
+    const QTabWidget* pages = Find<QTabWidget>(main, "PageControl1");
+    const TPictureView* picture = Find<TPictureView>(main, "Image1");
+    EXPECT_EQ(scrollBox->geometry(), QRect(4, 64, 381, main.centralWidget()->height() - 70));
+    EXPECT_EQ(pages->geometry(), QRect(394, 64, 226, 329));
+    EXPECT_EQ(scrollBox->widget(), picture);
+    EXPECT_EQ(pages->count(), 2);
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("图片选项"));
+    EXPECT_EQ(pages->tabText(1), QStringLiteral("打印机选项"));
+    EXPECT_EQ(Find<QStatusBar>(main, "StatusBar1")->toolTip(), QStringLiteral("图片大小和系统信息"));
+    EXPECT_EQ(picture->toolTip(), QStringLiteral("点击隐藏选项         \r\nCtrl + 点击挑选交换颜色         \r\n"
+                                                 "Shift + 点击挑选框架颜色         "));
 }
 
 TEST_F(Main1Test, TheWindowGrowsWithItsAnchors) {
     main.show();
     main.resize(main.width() + 100, main.height() + 50);
     QApplication::processEvents();
-    EXPECT_EQ(mainUi.ScrollBox1->width(), 481);
-    EXPECT_EQ(mainUi.PageControl1->x(), 494);
-    EXPECT_EQ(mainUi.PageControl1->size(), QSize(226, 329));
-    EXPECT_EQ(mainUi.ToolBar1->width(), 726);
+    EXPECT_EQ(Find<QScrollArea>(main, "ScrollBox1")->width(), 481);
+    EXPECT_EQ(Find<QTabWidget>(main, "PageControl1")->x(), 494);
+    EXPECT_EQ(Find<QTabWidget>(main, "PageControl1")->size(), QSize(226, 329));
+    EXPECT_EQ(Find<QFrame>(main, "ToolBar1")->width(), 726);
     main.hide();
 }
 
 TEST_F(Main1Test, MainMenuItemsInOrder) {
-    const QList<QAction*> top = mainUi.MainMenu1->actions();
+    const QList<QAction*> top = Find<QMenuBar>(main, "MainMenu1")->actions();
     ASSERT_EQ(top.size(), 3);
-    EXPECT_EQ(top[0]->menu(), mainUi.File1);
-    EXPECT_EQ(top[1]->menu(), mainUi.Options1);
-    EXPECT_EQ(top[2], mainUi.About1);
-    EXPECT_EQ(mainUi.File1->title(), QStringLiteral("文件(&F)"));
-    EXPECT_EQ(mainUi.Options1->title(), QStringLiteral("选项(&O)"));
-    EXPECT_EQ(mainUi.About1->text(), QStringLiteral("关于"));
-    EXPECT_EQ(names(mainUi.File1),
+    EXPECT_EQ(top[0]->menu(), Find<QMenu>(main, "File1"));
+    EXPECT_EQ(top[1]->menu(), Find<QMenu>(main, "Options1"));
+    EXPECT_EQ(top[2], mainItem("About1"));
+    EXPECT_EQ(Find<QMenu>(main, "File1")->title(), QStringLiteral("文件(&F)"));
+    EXPECT_EQ(Find<QMenu>(main, "Options1")->title(), QStringLiteral("选项(&O)"));
+    EXPECT_EQ(mainItem("About1")->text(), QStringLiteral("关于"));
+    EXPECT_EQ(names(Find<QMenu>(main, "File1")),
               (QStringList{"Refresh1", "Minimize1", "suspend1", "-", "CopyPicturetoClipboard1",
                            "PastePicturefromClipboard1", "-", "SavethePicture1", "LoadPicture1", "EditthePicture1",
                            "GetRectangularArea1", "GetObject1", "PrintthePicture1", "GetPicturefromGrabwell1", "-",
                            "CleanupRegistryfromoldVersions1", "-", "Exit1"}));
-    EXPECT_EQ(names(mainUi.Options1),
+    EXPECT_EQ(names(Find<QMenu>(main, "Options1")),
               (QStringList{"DefineHotkeys1", "DefineFooterText1", "DefineDelay1", "AutoCaptureDelay1", "-",
                            "Monitors1", "-", "DefinetheBmpEditor1", "DefaultSaveFolder1", "-", "Sound1",
                            "IncludeCursor1", "ClientAreaonly1", "AutocopytoClipboard1", "Closeafterprinting1",
@@ -138,27 +149,29 @@ TEST_F(Main1Test, MenuCaptionsShortcutsAndTicks) {
         EXPECT_EQ(a->isChecked(), c.checked);
         EXPECT_EQ(a->isEnabled(), c.enabled);
     }
-    EXPECT_EQ(mainUi.DefineDelay1->title(), QStringLiteral(" 为获得矩形定义延迟(&R)"));
-    EXPECT_EQ(mainUi.AutoCaptureDelay1->title(), QStringLiteral(" 自动捕获延迟(&A) ( 倒数计秒计时器 )"));
-    EXPECT_EQ(mainUi.Monitors1->title(), QStringLiteral(" 定义显示器 ( 仅为多个显示器 )"));
-    EXPECT_FALSE(mainUi.Monitors1->isEnabled()) << "one monitor: the submenu stays disabled";
-    EXPECT_EQ(names(mainUi.DefineDelay1),
+    EXPECT_EQ(Find<QMenu>(main, "DefineDelay1")->title(), QStringLiteral(" 为获得矩形定义延迟(&R)"));
+    EXPECT_EQ(Find<QMenu>(main, "AutoCaptureDelay1")->title(),
+              QStringLiteral(" 自动捕获延迟(&A) ( 倒数计秒计时器 )"));
+    EXPECT_EQ(Find<QMenu>(main, "Monitors1")->title(), QStringLiteral(" 定义显示器 ( 仅为多个显示器 )"));
+    EXPECT_FALSE(Find<QMenu>(main, "Monitors1")->isEnabled()) << "one monitor: the submenu stays disabled";
+    EXPECT_EQ(names(Find<QMenu>(main, "DefineDelay1")),
               (QStringList{"NSeconds2", "NSeconds3", "NSeconds4", "NSeconds5", "NSeconds6", "NSeconds7"}));
-    EXPECT_EQ(names(mainUi.Monitors1), (QStringList{"Monitor0", "Monitor1", "Monitor2", "Monitor3", "Monitor4"}));
+    EXPECT_EQ(names(Find<QMenu>(main, "Monitors1")),
+              (QStringList{"Monitor0", "Monitor1", "Monitor2", "Monitor3", "Monitor4"}));
 }
 
 TEST_F(Main1Test, RadioItemsTakeTheirValuesAndUntickTheirSiblings) {
-    mainUi.NSeconds6->trigger();
+    mainItem("NSeconds6")->trigger();
     EXPECT_EQ(program.Settings.CaptureDelay, 5000);
-    EXPECT_TRUE(mainUi.NSeconds6->isChecked());
-    EXPECT_FALSE(mainUi.NSeconds2->isChecked());
-    mainUi.ADelay7->trigger();
+    EXPECT_TRUE(mainItem("NSeconds6")->isChecked());
+    EXPECT_FALSE(mainItem("NSeconds2")->isChecked());
+    mainItem("ADelay7")->trigger();
     EXPECT_EQ(program.Settings.TimerDelay, 1800);
-    EXPECT_FALSE(mainUi.ADelay3->isChecked());
+    EXPECT_FALSE(mainItem("ADelay3")->isChecked());
     // Clicking the ticked item unticks it and leaves none ticked; its value still applies.
-    mainUi.Monitor0->trigger();
-    EXPECT_FALSE(mainUi.Monitor0->isChecked());
-    EXPECT_EQ(tray.CaptureBounds, platform->VirtualDesktop());
+    mainItem("Monitor0")->trigger();
+    EXPECT_FALSE(mainItem("Monitor0")->isChecked());
+    EXPECT_EQ(tray.CaptureBounds(), platform->VirtualDesktop());
 }
 
 struct ButtonCase {
@@ -189,44 +202,48 @@ TEST_F(Main1Test, ToolbarButtonsLeftToRight) {
         EXPECT_GT(button->x(), x);
         x = button->x();
     }
-    EXPECT_EQ(mainUi.ToolButton1->popupMode(), QToolButton::MenuButtonPopup);
-    EXPECT_EQ(mainUi.BitBtn1->text(), QStringLiteral("打印"));
-    EXPECT_EQ(mainUi.BitBtn1->size(), QSize(108, 52));
-    EXPECT_GT(mainUi.BitBtn1->x(), x);
-    EXPECT_TRUE(mainUi.BitBtn1->isDefault());
-    EXPECT_EQ(mainUi.BitBtn1->toolTip(), QStringLiteral("Print the Picture to\r\nDefault Printer"));
+    EXPECT_EQ(Find<QToolButton>(main, "ToolButton1")->popupMode(), QToolButton::MenuButtonPopup);
+    EXPECT_EQ(Find<QPushButton>(main, "BitBtn1")->text(), QStringLiteral("打印"));
+    EXPECT_EQ(Find<QPushButton>(main, "BitBtn1")->size(), QSize(108, 52));
+    EXPECT_GT(Find<QPushButton>(main, "BitBtn1")->x(), x);
+    EXPECT_TRUE(Find<QPushButton>(main, "BitBtn1")->isDefault());
+    EXPECT_EQ(Find<QPushButton>(main, "BitBtn1")->toolTip(), QStringLiteral("Print the Picture to\r\nDefault Printer"));
     program.Settings.Editor = "/usr/bin/pinta";
     main.repaint();
-    EXPECT_EQ(mainUi.ToolButton5->toolTip(), QStringLiteral("Bmp Editor = pinta"));
+    EXPECT_EQ(Find<QToolButton>(main, "ToolButton5")->toolTip(), QStringLiteral("Bmp Editor = pinta"));
     main.hide();
 }
 
 TEST_F(Main1Test, StatusTextOfTheDisplayedPicture) {
-    main.Image1()->SetPicture(Bitmap(1000, 700, PixelFormat::Bits24));
+    TPictureView* picture = Find<TPictureView>(main, "Image1");
+    picture->SetPicture(Bitmap(1000, 700, PixelFormat::Bits24));
     EXPECT_TRUE(main.ComposeStatusText().startsWith(
         QStringLiteral("  图片大小：  1000 X 700  =  2051 KB  以  16M 色    ")));
-    main.Image1()->SetPicture(Bitmap(16, 16, PixelFormat::Bits1));
+    picture->SetPicture(Bitmap(16, 16, PixelFormat::Bits1));
     EXPECT_TRUE(main.ComposeStatusText().contains(QStringLiteral("=  0 KB  以  2 色    ")));
-    main.Image1()->SetPicture(Bitmap(64, 32, PixelFormat::Bits32));
+    picture->SetPicture(Bitmap(64, 32, PixelFormat::Bits32));
     EXPECT_TRUE(main.ComposeStatusText().contains(QStringLiteral("=  8 KB  以  64M 色    ")));
     main.show();
     QApplication::processEvents();
-    EXPECT_EQ(mainUi.Edit1->text(), QStringLiteral("64"));
-    EXPECT_EQ(mainUi.Edit2->text(), QStringLiteral("32"));
+    EXPECT_EQ(Find<QLineEdit>(main, "Edit1")->text(), QStringLiteral("64"));
+    EXPECT_EQ(Find<QLineEdit>(main, "Edit2")->text(), QStringLiteral("32"));
     main.hide();
 }
 
 TEST_F(Main1Test, ClickOnThePictureHidesAndShowsTheOptions) {
+    const QScrollArea* scrollBox = Find<QScrollArea>(main, "ScrollBox1");
+    const QTabWidget* pages = Find<QTabWidget>(main, "PageControl1");
+    const TPictureView* picture = Find<TPictureView>(main, "Image1");
     main.show();
-    const int width = mainUi.ScrollBox1->width();
+    const int width = scrollBox->width();
     main.Image1MouseUp(Qt::LeftButton, Qt::NoModifier, {});
-    EXPECT_FALSE(mainUi.PageControl1->isVisible());
-    EXPECT_EQ(mainUi.ScrollBox1->width(), width + 226 + 8);
-    EXPECT_TRUE(mainUi.Image1->toolTip().startsWith(QStringLiteral("点击显示选项         \r\n")));
+    EXPECT_FALSE(pages->isVisible());
+    EXPECT_EQ(scrollBox->width(), width + 226 + 8);
+    EXPECT_TRUE(picture->toolTip().startsWith(QStringLiteral("点击显示选项         \r\n")));
     main.Image1MouseUp(Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, {});
-    EXPECT_TRUE(mainUi.PageControl1->isVisible());
-    EXPECT_EQ(mainUi.ScrollBox1->width(), width);
-    EXPECT_TRUE(mainUi.Image1->toolTip().startsWith(QStringLiteral("点击隐藏选项         \r\n")));
+    EXPECT_TRUE(pages->isVisible());
+    EXPECT_EQ(scrollBox->width(), width);
+    EXPECT_TRUE(picture->toolTip().startsWith(QStringLiteral("点击隐藏选项         \r\n")));
     main.hide();
 }
 
@@ -252,8 +269,8 @@ TEST_F(Main1Test, PictureOptionsScrollBars) {
     };
     for (const ScrollCase& c : bars) {
         SCOPED_TRACE(c.bar);
-        auto* bar = mainUi.TabSheet1->findChild<QScrollBar*>(QLatin1String(c.bar));
-        auto* label = mainUi.TabSheet1->findChild<QLabel*>(QLatin1String(c.label));
+        auto* bar = Find<QWidget>(main, "TabSheet1")->findChild<QScrollBar*>(QLatin1String(c.bar));
+        auto* label = Find<QWidget>(main, "TabSheet1")->findChild<QLabel*>(QLatin1String(c.label));
         ASSERT_TRUE(bar && label);
         EXPECT_EQ(bar->orientation(), Qt::Horizontal);
         EXPECT_EQ(bar->minimum(), c.min);
@@ -275,24 +292,25 @@ TEST_F(Main1Test, PictureOptionsOtherControls) {
         {"CheckBox4", "垂直镜像"}, {"CheckBox15", "水平镜像"}, {"CheckBox10", "浮雕"},   {"CheckBox11", "锐化"},
     };
     for (auto [name, caption] : boxes) {
-        auto* box = mainUi.TabSheet1->findChild<QCheckBox*>(QLatin1String(name));
+        auto* box = Find<QWidget>(main, "TabSheet1")->findChild<QCheckBox*>(QLatin1String(name));
         ASSERT_NE(box, nullptr) << name;
         EXPECT_EQ(box->text(), QString::fromUtf8(caption));
         EXPECT_FALSE(box->isChecked());
     }
-    EXPECT_EQ(mainUi.Button2->text(), QStringLiteral("撤消"));
-    EXPECT_TRUE(mainUi.Button2->font().bold());
-    EXPECT_EQ(mainUi.Button1->text(), QStringLiteral("改变大小"));
-    EXPECT_EQ(mainUi.Button3->text(), QStringLiteral("多次"));
-    EXPECT_EQ(mainUi.StaticText1->text(), QStringLiteral("0"));
-    EXPECT_EQ(mainUi.Edit1->maxLength(), 4);
-    EXPECT_EQ(mainUi.Edit2->toolTip(), QStringLiteral("新的图片高度"));
-    EXPECT_EQ(mainUi.Panel2->toolTip(), QStringLiteral("1. 色彩交换"));
-    EXPECT_EQ(mainUi.Panel4->toolTip(), QStringLiteral("边框的颜色"));
+    EXPECT_EQ(Find<QPushButton>(main, "Button2")->text(), QStringLiteral("撤消"));
+    EXPECT_TRUE(Find<QPushButton>(main, "Button2")->font().bold());
+    EXPECT_EQ(Find<QPushButton>(main, "Button1")->text(), QStringLiteral("改变大小"));
+    EXPECT_EQ(Find<QPushButton>(main, "Button3")->text(), QStringLiteral("多次"));
+    EXPECT_EQ(Find<QLabel>(main, "StaticText1")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Find<QLineEdit>(main, "Edit1")->maxLength(), 4);
+    EXPECT_EQ(Find<QLineEdit>(main, "Edit2")->toolTip(), QStringLiteral("新的图片高度"));
+    EXPECT_EQ(Find<QFrame>(main, "Panel2")->toolTip(), QStringLiteral("1. 色彩交换"));
+    EXPECT_EQ(Find<QFrame>(main, "Panel4")->toolTip(), QStringLiteral("边框的颜色"));
     QStringList depths;
-    for (int i = 0; i < mainUi.ComboBox1->count(); ++i) depths << mainUi.ComboBox1->itemText(i);
+    const QComboBox* depthList = Find<QComboBox>(main, "ComboBox1");
+    for (int i = 0; i < depthList->count(); ++i) depths << depthList->itemText(i);
     EXPECT_EQ(depths, (QStringList{"默认", "黑白", "16   色", "256  色", "32K  色", "65K  色", "16M  色", "65M  色"}));
-    EXPECT_EQ(mainUi.ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(Find<QComboBox>(main, "ComboBox1")->currentIndex(), 0);
     const PictureOptions o = main.CollectPictureOptions();
     EXPECT_EQ(o.color2, clWhite);
     EXPECT_EQ(o.color1, clBlack);
@@ -331,20 +349,20 @@ TEST_F(Main1Test, SettingsGoToTheControlsAndBack) {
     }
     EXPECT_EQ(shown, 33);
     EXPECT_TRUE(back.AutoSave) << "the tray's StopTimer1";
-    EXPECT_TRUE(mainUi.Monitor3->isChecked());
-    EXPECT_FALSE(mainUi.Monitor0->isChecked());
-    EXPECT_EQ(mainUi.ScrollBar9->value(), 180);
-    EXPECT_EQ(mainUi.ScrollBar9->toolTip(), QStringLiteral("180"));
-    EXPECT_EQ(mainUi.ComboBox1->currentIndex(), 7);
-    EXPECT_TRUE(mainUi.CheckBox4->isChecked());
+    EXPECT_TRUE(mainItem("Monitor3")->isChecked());
+    EXPECT_FALSE(mainItem("Monitor0")->isChecked());
+    EXPECT_EQ(Find<QScrollBar>(main, "ScrollBar9")->value(), 180);
+    EXPECT_EQ(Find<QScrollBar>(main, "ScrollBar9")->toolTip(), QStringLiteral("180"));
+    EXPECT_EQ(Find<QComboBox>(main, "ComboBox1")->currentIndex(), 7);
+    EXPECT_TRUE(Find<QCheckBox>(main, "CheckBox4")->isChecked());
     EXPECT_TRUE(main.CollectPictureOptions() == s.Picture);
     EXPECT_TRUE(main.CollectPictureOptions().flipVertical);
 }
 
 TEST_F(Main1Test, ClosingSavesAndClearsTheFlags) {
-    program.Dispatcher.TrayIcon1DblClick();
+    program.Core->Dispatcher.OpenWorkbenchWithDesktop();
     EXPECT_TRUE(dispatcher.CaptureBusy());
-    mainUi.ScrollBar1->setValue(-40);
+    Find<QScrollBar>(main, "ScrollBar1")->setValue(-40);
     main.close();
     EXPECT_FALSE(main.isVisible());
     EXPECT_FALSE(dispatcher.CaptureBusy());
@@ -358,6 +376,8 @@ TEST_F(Main1Test, ClosingSavesAndClearsTheFlags) {
 
 namespace grabwell {
 namespace {
+
+using testing::Find;
 
 // Starts the program on a registry that already holds the given values.
 struct StartTest : ::testing::Test {
@@ -377,7 +397,11 @@ struct StartTest : ::testing::Test {
         for (const auto& [name, value] : values) parts.store->setValue(key, name, value);
         app = std::make_unique<TGrabwellApp>(parts.take());
     }
-    Ui::TMain1& ui() { return *app->Main1()->ui(); }
+    // A control of the workbench.
+    template <class T = QAction>
+    T* control(const char* name) const {
+        return Find<T>(*app->Main1(), name);
+    }
 };
 
 TEST_F(StartTest, FirstStartWritesEveryValueBeforeAnyWindowShows) {
@@ -399,47 +423,47 @@ TEST_F(StartTest, StoredValuesReachTheControls) {
            {"Direct", RegValue::integer(1)},
            {"CaptureDelay", RegValue::integer(5000)},
            {"TimerDelay", RegValue::integer(2500)}});
-    EXPECT_EQ(ui().ScrollBar1->value(), -30);
-    EXPECT_EQ(ui().ScrollBar1->toolTip(), QStringLiteral("-30"));
-    EXPECT_EQ(ui().ScrollBar9->value(), 45);
-    EXPECT_TRUE(ui().CheckBox10->isChecked());
+    EXPECT_EQ(control<QScrollBar>("ScrollBar1")->value(), -30);
+    EXPECT_EQ(control<QScrollBar>("ScrollBar1")->toolTip(), QStringLiteral("-30"));
+    EXPECT_EQ(control<QScrollBar>("ScrollBar9")->value(), 45);
+    EXPECT_TRUE(control<QCheckBox>("CheckBox10")->isChecked());
     EXPECT_EQ(app->Main1()->CollectPictureOptions().frameColor, TColor(0x0000FF));
-    EXPECT_EQ(ui().ComboBox1->currentIndex(), 3);
-    EXPECT_FALSE(ui().Sound1->isChecked());
-    EXPECT_TRUE(ui().DirectPrintNoDialog1->isChecked());
-    EXPECT_TRUE(app->Tray1()->ui()->DirectPrintNoDialog1->isChecked()) << "the tray shows the same tick";
-    EXPECT_TRUE(ui().NSeconds6->isChecked());
-    EXPECT_FALSE(ui().NSeconds2->isChecked());
-    EXPECT_TRUE(ui().ADelay3->isChecked()) << "2500 s matches no item: the designed tick stays";
+    EXPECT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), 3);
+    EXPECT_FALSE(control("Sound1")->isChecked());
+    EXPECT_TRUE(control("DirectPrintNoDialog1")->isChecked());
+    EXPECT_TRUE(Find<QAction>(*app->Tray1(), "DirectPrintNoDialog1")->isChecked()) << "the tray shows the same tick";
+    EXPECT_TRUE(control("NSeconds6")->isChecked());
+    EXPECT_FALSE(control("NSeconds2")->isChecked());
+    EXPECT_TRUE(control("ADelay3")->isChecked()) << "2500 s matches no item: the designed tick stays";
     EXPECT_EQ(app->Program().Settings.TimerDelay, 2500);
 }
 
 TEST_F(StartTest, HiddenIconShowsTheSmallControllerWindow) {
     start({{"Tray", RegValue::integer(1)}});
     EXPECT_TRUE(app->Tray1()->isVisible());
-    EXPECT_FALSE(app->Tray1()->TrayIcon1->Active());
+    EXPECT_FALSE(Find<TTrayIcon>(*app->Tray1(), "TrayIcon1")->Active());
     EXPECT_FALSE(parts.shell->present);
-    EXPECT_TRUE(app->Tray1()->ui()->HideIcononSystemTray1->isChecked());
-    EXPECT_TRUE(ui().HideIcononSystemTray1->isChecked());
+    EXPECT_TRUE(Find<QAction>(*app->Tray1(), "HideIcononSystemTray1")->isChecked());
+    EXPECT_TRUE(control("HideIcononSystemTray1")->isChecked());
 }
 
 TEST_F(StartTest, AutoSaveOnAtStartRunsTheTimer) {
     start({{"AutoSave", RegValue::integer(1)}, {"TimerDelay", RegValue::integer(10)}});
-    EXPECT_EQ(ui().ToolButton7->text(), QStringLiteral("ON"));
-    EXPECT_TRUE(app->Main1()->Timer1->isActive());
-    EXPECT_EQ(app->Main1()->Timer1->interval(), 10000);
+    EXPECT_EQ(control<QToolButton>("ToolButton7")->text(), QStringLiteral("ON"));
+    EXPECT_TRUE(control<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(control<QTimer>("Timer1")->interval(), 10000);
 }
 
 TEST_F(StartTest, MonitorMenuFollowsTheMonitors) {
     parts.platform->monitors = {{0, 0, 100, 100}, {100, 0, 300, 150}};
     start({{"Monitor_0", RegValue::integer(1)}, {"Monitor_2", RegValue::integer(1)}});
-    EXPECT_TRUE(ui().Monitors1->isEnabled());
-    EXPECT_TRUE(ui().Monitor1->isEnabled());
-    EXPECT_TRUE(ui().Monitor2->isEnabled());
-    EXPECT_FALSE(ui().Monitor3->isEnabled());
-    EXPECT_TRUE(ui().Monitor2->isChecked());
-    EXPECT_FALSE(ui().Monitor0->isChecked());
-    EXPECT_EQ(app->Tray1()->CaptureBounds, (TCaptureRect{100, 0, 300, 150}));
+    EXPECT_TRUE(control<QMenu>("Monitors1")->isEnabled());
+    EXPECT_TRUE(control("Monitor1")->isEnabled());
+    EXPECT_TRUE(control("Monitor2")->isEnabled());
+    EXPECT_FALSE(control("Monitor3")->isEnabled());
+    EXPECT_TRUE(control("Monitor2")->isChecked());
+    EXPECT_FALSE(control("Monitor0")->isChecked());
+    EXPECT_EQ(app->Tray1()->CaptureBounds(), (Rect{100, 0, 300, 150}));
 }
 
 TEST_F(StartTest, AStoredWindowBeyondTheDesktopCoversThePrimaryScreenWhenShown) {

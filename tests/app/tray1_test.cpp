@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 
 #include "app/app_fixture.h"
 #include "app/command_guard.h"
+#include "app/tray_icon.h"
 #include "config/settings_store.h"
 
 namespace grabwell {
 namespace {
+
+using testing::Find;
 
 using Tray1Test = testing::AppFixture;
 
@@ -19,13 +24,13 @@ TEST_F(Tray1Test, StartsHiddenWithTheIconInTheTray) {
     EXPECT_FALSE(tray.isVisible());
     EXPECT_FALSE(main.isVisible());
     EXPECT_FALSE(info.isVisible());
-    EXPECT_TRUE(tray.TrayIcon1->Active());
+    EXPECT_TRUE(Find<TTrayIcon>(tray, "TrayIcon1")->Active());
     EXPECT_TRUE(shell->present);
     QApplication::processEvents();
     EXPECT_EQ(shell->tip, QStringLiteral("Grabwell  v5.10 ( 完整版 )"));
-    EXPECT_EQ(tray.TrayIcon1->PopupMenu, trayUi.PopupMenu1);
-    EXPECT_EQ(tray.CaptureBounds, platform->VirtualDesktop());
-    EXPECT_TRUE(tray.SourcePicture.empty());
+    EXPECT_EQ(Find<TTrayIcon>(tray, "TrayIcon1")->PopupMenu, Find<QMenu>(tray, "PopupMenu1"));
+    EXPECT_EQ(tray.CaptureBounds(), platform->VirtualDesktop());
+    EXPECT_TRUE(tray.SourcePicture().empty());
     EXPECT_FALSE(dispatcher.CaptureBusy());
     EXPECT_FALSE(dispatcher.OpenRequested());
 }
@@ -37,11 +42,11 @@ TEST_F(Tray1Test, ControllerFormAsDescribed) {
     EXPECT_EQ(tray.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_FALSE(tray.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(tray.cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(trayUi.Image1->geometry(), QRect(4, 4, 33, 33));
-    EXPECT_EQ(trayUi.Image1->toolTip(), QStringLiteral("Grabwell  V5.10 ( 完整版 )"));
-    EXPECT_EQ(trayUi.Label1->text(), QStringLiteral("右击获得选项"));
-    EXPECT_EQ(trayUi.Label1->geometry(), QRect(48, 8, 53, 29));
-    EXPECT_TRUE(trayUi.Label1->wordWrap());
+    EXPECT_EQ(Find<QLabel>(tray, "Image1")->geometry(), QRect(4, 4, 33, 33));
+    EXPECT_EQ(Find<QLabel>(tray, "Image1")->toolTip(), QStringLiteral("Grabwell  V5.10 ( 完整版 )"));
+    EXPECT_EQ(Find<QLabel>(tray, "Label1")->text(), QStringLiteral("右击获得选项"));
+    EXPECT_EQ(Find<QLabel>(tray, "Label1")->geometry(), QRect(48, 8, 53, 29));
+    EXPECT_TRUE(Find<QLabel>(tray, "Label1")->wordWrap());
 }
 
 TEST_F(Tray1Test, TrayMenuItemsInOrder) {
@@ -60,7 +65,7 @@ TEST_F(Tray1Test, TrayMenuItemsInOrder) {
         {"Exit1", " 退出(&E)"},
         {"N4", "-"},
     };
-    const QList<QAction*> actions = trayUi.PopupMenu1->actions();
+    const QList<QAction*> actions = Find<QMenu>(tray, "PopupMenu1")->actions();
     ASSERT_EQ(actions.size(), int(std::size(items)));
     for (int i = 0; i < actions.size(); ++i) {
         SCOPED_TRACE(items[i].first);
@@ -70,29 +75,29 @@ TEST_F(Tray1Test, TrayMenuItemsInOrder) {
         else
             EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i].second));
     }
-    EXPECT_EQ(trayUi.StopTimer1->toolTip(), QStringLiteral("保存 ..."));
-    for (QAction* a : {trayUi.Suspend1, trayUi.StopTimer1, trayUi.HideIcononSystemTray1, trayUi.DirectPrintNoDialog1})
-        EXPECT_TRUE(a->isCheckable());
+    EXPECT_EQ(trayItem("StopTimer1")->toolTip(), QStringLiteral("保存 ..."));
+    for (const char* item : {"Suspend1", "StopTimer1", "HideIcononSystemTray1", "DirectPrintNoDialog1"})
+        EXPECT_TRUE(trayItem(item)->isCheckable()) << item;
 }
 
 TEST_F(Tray1Test, SuspendFromEitherSideKeepsTheTwinsEqualAndReleasesTheKeys) {
     EXPECT_EQ(platform->hotkeys.size(), 2u);
-    trayUi.Suspend1->trigger();
-    EXPECT_TRUE(trayUi.Suspend1->isChecked());
-    EXPECT_TRUE(mainUi.suspend1->isChecked());
+    trayItem("Suspend1")->trigger();
+    EXPECT_TRUE(trayItem("Suspend1")->isChecked());
+    EXPECT_TRUE(mainItem("suspend1")->isChecked());
     EXPECT_TRUE(dispatcher.CaptureBusy());
     EXPECT_TRUE(platform->hotkeys.empty());
-    trayUi.Suspend1->trigger();
-    EXPECT_FALSE(trayUi.Suspend1->isChecked());
-    EXPECT_FALSE(mainUi.suspend1->isChecked());
+    trayItem("Suspend1")->trigger();
+    EXPECT_FALSE(trayItem("Suspend1")->isChecked());
+    EXPECT_FALSE(mainItem("suspend1")->isChecked());
     EXPECT_FALSE(dispatcher.CaptureBusy()) << "resuming from the tray clears the flags";
     EXPECT_EQ(platform->hotkeys.size(), 2u);
 
-    mainUi.suspend1->trigger();
-    EXPECT_TRUE(trayUi.Suspend1->isChecked());
+    mainItem("suspend1")->trigger();
+    EXPECT_TRUE(trayItem("Suspend1")->isChecked());
     EXPECT_TRUE(platform->hotkeys.empty());
-    mainUi.suspend1->trigger();
-    EXPECT_FALSE(trayUi.Suspend1->isChecked());
+    mainItem("suspend1")->trigger();
+    EXPECT_FALSE(trayItem("Suspend1")->isChecked());
     EXPECT_EQ(platform->hotkeys.size(), 2u);
     EXPECT_TRUE(dispatcher.CaptureBusy()) << "the workbench's close clears them";
     main.close();
@@ -100,49 +105,49 @@ TEST_F(Tray1Test, SuspendFromEitherSideKeepsTheTwinsEqualAndReleasesTheKeys) {
 }
 
 TEST_F(Tray1Test, HideIconShowsTheSmallControllerWindow) {
-    trayUi.HideIcononSystemTray1->trigger();
+    trayItem("HideIcononSystemTray1")->trigger();
     ASSERT_NE(stored("Tray"), nullptr);
     EXPECT_EQ(stored("Tray")->dword, 1) << "the tray side saves at once";
-    EXPECT_TRUE(trayUi.HideIcononSystemTray1->isChecked());
-    EXPECT_TRUE(mainUi.HideIcononSystemTray1->isChecked());
-    EXPECT_FALSE(tray.TrayIcon1->Active());
+    EXPECT_TRUE(trayItem("HideIcononSystemTray1")->isChecked());
+    EXPECT_TRUE(mainItem("HideIcononSystemTray1")->isChecked());
+    EXPECT_FALSE(Find<TTrayIcon>(tray, "TrayIcon1")->Active());
     EXPECT_FALSE(shell->present);
     EXPECT_TRUE(tray.isVisible());
     // From the workbench's side the icon comes back and the window goes.
-    mainUi.HideIcononSystemTray1->trigger();
-    EXPECT_FALSE(trayUi.HideIcononSystemTray1->isChecked());
-    EXPECT_TRUE(tray.TrayIcon1->Active());
+    mainItem("HideIcononSystemTray1")->trigger();
+    EXPECT_FALSE(trayItem("HideIcononSystemTray1")->isChecked());
+    EXPECT_TRUE(Find<TTrayIcon>(tray, "TrayIcon1")->Active());
     EXPECT_TRUE(shell->present);
     EXPECT_FALSE(tray.isVisible());
 }
 
 TEST_F(Tray1Test, DirectPrintTwins) {
-    trayUi.DirectPrintNoDialog1->trigger();
-    EXPECT_TRUE(trayUi.DirectPrintNoDialog1->isChecked());
-    EXPECT_TRUE(mainUi.DirectPrintNoDialog1->isChecked());
+    trayItem("DirectPrintNoDialog1")->trigger();
+    EXPECT_TRUE(trayItem("DirectPrintNoDialog1")->isChecked());
+    EXPECT_TRUE(mainItem("DirectPrintNoDialog1")->isChecked());
     EXPECT_EQ(stored("Direct")->dword, 1);
-    mainUi.DirectPrintNoDialog1->trigger();
-    EXPECT_FALSE(mainUi.DirectPrintNoDialog1->isChecked());
-    EXPECT_FALSE(trayUi.DirectPrintNoDialog1->isChecked());
+    mainItem("DirectPrintNoDialog1")->trigger();
+    EXPECT_FALSE(mainItem("DirectPrintNoDialog1")->isChecked());
+    EXPECT_FALSE(trayItem("DirectPrintNoDialog1")->isChecked());
     EXPECT_EQ(stored("Direct")->dword, 1) << "the workbench side is saved when it closes";
 }
 
 TEST_F(Tray1Test, AutoSaveSwitchFollowsTheTrayTick) {
-    EXPECT_EQ(mainUi.ToolButton7->text(), QStringLiteral("OFF"));
-    trayUi.StopTimer1->trigger();
-    EXPECT_TRUE(trayUi.StopTimer1->isChecked());
-    EXPECT_EQ(mainUi.ToolButton7->text(), QStringLiteral("ON"));
+    EXPECT_EQ(Find<QToolButton>(main, "ToolButton7")->text(), QStringLiteral("OFF"));
+    trayItem("StopTimer1")->trigger();
+    EXPECT_TRUE(trayItem("StopTimer1")->isChecked());
+    EXPECT_EQ(Find<QToolButton>(main, "ToolButton7")->text(), QStringLiteral("ON"));
     EXPECT_FALSE(main.ToolButton7Marked());
-    EXPECT_TRUE(main.Timer1->isActive());
-    EXPECT_EQ(main.Timer1->interval(), 30000);
-    trayUi.StopTimer1->trigger();
-    EXPECT_FALSE(trayUi.StopTimer1->isChecked());
-    EXPECT_EQ(mainUi.ToolButton7->text(), QStringLiteral("OFF"));
-    EXPECT_FALSE(main.Timer1->isActive());
+    EXPECT_TRUE(Find<QTimer>(main, "Timer1")->isActive());
+    EXPECT_EQ(Find<QTimer>(main, "Timer1")->interval(), 30000);
+    trayItem("StopTimer1")->trigger();
+    EXPECT_FALSE(trayItem("StopTimer1")->isChecked());
+    EXPECT_EQ(Find<QToolButton>(main, "ToolButton7")->text(), QStringLiteral("OFF"));
+    EXPECT_FALSE(Find<QTimer>(main, "Timer1")->isActive());
     // The workbench's button switches the tray's tick.
-    mainUi.ToolButton7->click();
-    EXPECT_TRUE(trayUi.StopTimer1->isChecked());
-    EXPECT_EQ(mainUi.ToolButton7->text(), QStringLiteral("ON"));
+    Find<QToolButton>(main, "ToolButton7")->click();
+    EXPECT_TRUE(trayItem("StopTimer1")->isChecked());
+    EXPECT_EQ(Find<QToolButton>(main, "ToolButton7")->text(), QStringLiteral("ON"));
 }
 
 TEST_F(Tray1Test, DoubleClickShowsAFreshDesktopOnceUntilTheWorkbenchCloses) {
@@ -151,24 +156,24 @@ TEST_F(Tray1Test, DoubleClickShowsAFreshDesktopOnceUntilTheWorkbenchCloses) {
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(dispatcher.CaptureBusy());
     EXPECT_TRUE(dispatcher.OpenRequested());
-    EXPECT_EQ(tray.SourcePicture.width(), 640);
-    EXPECT_EQ(main.Image1()->Picture().pixel(3, 3), rgbToColor(10, 20, 30));
+    EXPECT_EQ(tray.SourcePicture().width(), 640);
+    EXPECT_EQ(main.DisplayedPicture().pixel(3, 3), rgbToColor(10, 20, 30));
     EXPECT_EQ(platform->sounds, 1);
     platform->screen.fill(clWhite);
     shell->Mouse(TrayMouse::LeftDoubleClick);
-    EXPECT_EQ(main.Image1()->Picture().pixel(3, 3), rgbToColor(10, 20, 30)) << "ignored while open";
+    EXPECT_EQ(main.DisplayedPicture().pixel(3, 3), rgbToColor(10, 20, 30)) << "ignored while open";
     main.close();
     EXPECT_FALSE(dispatcher.CaptureBusy());
-    trayUi.Open1->trigger();
+    trayItem("Open1")->trigger();
     EXPECT_TRUE(main.isVisible());
-    EXPECT_EQ(main.Image1()->Picture().pixel(3, 3), clWhite);
+    EXPECT_EQ(main.DisplayedPicture().pixel(3, 3), clWhite);
     main.close();
 }
 
 TEST_F(Tray1Test, ExitClosesTheWorkbenchThenTheController) {
     QSignalSpy closed(&tray, &TTray1::Closed);
-    mainUi.ScrollBar4->setValue(7);
-    trayUi.Exit1->trigger();
+    Find<QScrollBar>(main, "ScrollBar4")->setValue(7);
+    trayItem("Exit1")->trigger();
     EXPECT_EQ(closed.count(), 1);
     ASSERT_NE(stored("Frame"), nullptr);
     EXPECT_EQ(stored("Frame")->dword, 7) << "the workbench's close handler saved although it was hidden";
@@ -177,7 +182,7 @@ TEST_F(Tray1Test, ExitClosesTheWorkbenchThenTheController) {
 TEST_F(Tray1Test, ExitFromTheWorkbench) {
     QSignalSpy closed(&tray, &TTray1::Closed);
     main.show();
-    mainUi.Exit1->trigger();
+    mainItem("Exit1")->trigger();
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(closed.count(), 1);
 }
@@ -196,6 +201,8 @@ TEST_F(Tray1Test, EndingTheProgramRemovesTheIcon) {
 namespace grabwell {
 namespace {
 
+using testing::Find;
+
 using CleanupTest = testing::AppFixture;
 
 TEST_F(CleanupTest, NoChangesNothingYesDeletesTheKeyAndEndsWithoutSaving) {
@@ -208,13 +215,13 @@ TEST_F(CleanupTest, NoChangesNothingYesDeletesTheKeyAndEndsWithoutSaving) {
     });
     QSignalSpy closed(&tray, &TTray1::Closed);
     const std::string key = std::string("HKEY_CURRENT_USER\\") + SettingsKey;
-    trayUi.CleanupRegistryandresetconfiguartion1->trigger();
+    trayItem("CleanupRegistryandresetconfiguartion1")->trigger();
     EXPECT_EQ(questions, QStringList{QString::fromUtf8(CleanupQuestionText)});
     EXPECT_TRUE(store->keyExists(key));
     EXPECT_EQ(closed.count(), 0);
 
     answer = true;
-    mainUi.CleanupRegistryfromoldVersions1->trigger();
+    mainItem("CleanupRegistryfromoldVersions1")->trigger();
     EXPECT_FALSE(store->keyExists(key));
     EXPECT_EQ(boxes, QStringList{QString::fromUtf8(CleanupDoneText)});
     EXPECT_EQ(closed.count(), 1);

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "capture/recording_host.h"
+#include "capture/recording_roles.h"
 #include "render/rotation_snap.h"
 
 namespace grabwell {
 namespace {
 
-using testing::RecordingHost;
+using testing::RecordingRoles;
 using Log = std::vector<std::string>;
 
 const std::string kClipboardPopup =
@@ -19,8 +19,8 @@ const std::string kClipboardPopup =
 
 struct DispatcherTest : ::testing::Test {
     HotkeyTable table = defaultHotkeyTable();
-    RecordingHost host;
-    CaptureDispatcher d{host, table};
+    RecordingRoles roles;
+    CaptureDispatcher d{roles.screen, roles.pictures, roles.shell, roles.switches, roles.hotkeys, table};
 
     void expectFlags(bool busy, bool open) {
         EXPECT_EQ(d.CaptureBusy(), busy);
@@ -52,12 +52,12 @@ TEST_F(DispatcherTest, EachActionInItsOrder) {
     };
     for (const auto& c : cases) {
         d.OnHotkey(c.id);
-        EXPECT_EQ(host.take(), c.log) << c.id;
+        EXPECT_EQ(roles.take(), c.log) << c.id;
         expectFlags(c.busyAfter, false);
         if (c.busyAfter) {
-            d.FormClose();  // the workbench is closed again
-            EXPECT_EQ(host.take(), Log{"save settings"});
-            host.workbenchVisible = false;
+            d.WorkbenchClosed();  // the workbench is closed again
+            EXPECT_EQ(roles.take(), Log{"save settings"});
+            roles.shell.workbenchVisible = false;
             expectFlags(false, false);
         }
     }
@@ -65,58 +65,57 @@ TEST_F(DispatcherTest, EachActionInItsOrder) {
 
 TEST_F(DispatcherTest, ShownPictureBlocksEveryEntryUntilTheWorkbenchCloses) {
     d.OnHotkey(101);
-    host.take();
+    roles.take();
     d.OnHotkey(101);
     d.OnHotkey(103);
-    d.TrayIcon1DblClick();
-    d.Open1Click();
-    d.Timer1Timer();
-    EXPECT_TRUE(host.take().empty());
+    d.OpenWorkbenchWithDesktop();
+    d.AutoSaveTick();
+    EXPECT_TRUE(roles.take().empty());
     expectFlags(true, false);
 
-    d.FormClose();
+    d.WorkbenchClosed();
     expectFlags(false, false);
     d.OnHotkey(101);
     // Still visible in this fake, so it is not shown a second time.
-    EXPECT_EQ(host.take(), (Log{"save settings", "sound", "grab desktop", "render 300x200"}));
+    EXPECT_EQ(roles.take(), (Log{"save settings", "sound", "grab desktop", "render 300x200"}));
 }
 
 TEST_F(DispatcherTest, ClipboardActionFreesTheHotkeysAtOnce) {
     d.OnHotkey(103);
     d.OnHotkey(106);
-    EXPECT_EQ(host.take(), (Log{"sound", "grab desktop", "render 300x200", "copy", kClipboardPopup,
+    EXPECT_EQ(roles.take(), (Log{"sound", "grab desktop", "render 300x200", "copy", kClipboardPopup,
                                 "sound", "grab window", "render 300x200", "copy", kClipboardPopup}));
     expectFlags(false, false);
 }
 
 TEST_F(DispatcherTest, HotkeyDuringAModalOverlayIsDropped) {
-    host.during["grab rectangle"] = [&] { d.OnHotkey(101); d.TrayIcon1DblClick(); };
+    roles.log.during["grab rectangle"] = [&] { d.OnHotkey(101); d.OpenWorkbenchWithDesktop(); };
     d.OnHotkey(108);
-    EXPECT_EQ(host.take(), (Log{"sound", "grab rectangle", "render 300x200", "save numbered"}));
+    EXPECT_EQ(roles.take(), (Log{"sound", "grab rectangle", "render 300x200", "save numbered"}));
     expectFlags(false, false);
 }
 
 TEST_F(DispatcherTest, DirectPrintPrintsFromHotkeysButTheTrayShowsTheWorkbench) {
-    host.ticks[Switch::DirectPrint] = true;
+    roles.switches.ticks[Switch::DirectPrint] = true;
     d.OnHotkey(101);
-    EXPECT_EQ(host.take(), (Log{"sound", "grab desktop", "render 300x200", "print"}));
+    EXPECT_EQ(roles.take(), (Log{"sound", "grab desktop", "render 300x200", "print"}));
     expectFlags(false, false);
     d.OnHotkey(104);
-    EXPECT_EQ(host.take(), (Log{"sound", "grab window", "render 300x200", "print"}));
+    EXPECT_EQ(roles.take(), (Log{"sound", "grab window", "render 300x200", "print"}));
 
-    d.TrayIcon1DblClick();
-    EXPECT_EQ(host.take(), (Log{"sound", "grab desktop", "render 300x200", "show workbench"}));
+    d.OpenWorkbenchWithDesktop();
+    EXPECT_EQ(roles.take(), (Log{"sound", "grab desktop", "render 300x200", "show workbench"}));
     expectFlags(true, true);
     d.OnHotkey(101);
-    EXPECT_TRUE(host.take().empty());
-    d.FormClose();
+    EXPECT_TRUE(roles.take().empty());
+    d.WorkbenchClosed();
     expectFlags(false, false);
 }
 
 TEST_F(DispatcherTest, TrayDoubleClickGrabsTheDesktopWithSoundAndPointer) {
-    host.ticks[Switch::IncludeCursor] = true;
-    d.Open1Click();
-    EXPECT_EQ(host.take(), (Log{"sound", "pointer", "grab desktop", "draw pointer 500,400",
+    roles.switches.ticks[Switch::IncludeCursor] = true;
+    d.OpenWorkbenchWithDesktop();
+    EXPECT_EQ(roles.take(), (Log{"sound", "pointer", "grab desktop", "draw pointer 500,400",
                                 "render 300x200", "show workbench"}));
     expectFlags(true, true);
 }
@@ -128,66 +127,66 @@ TEST_F(DispatcherTest, RotationNearAQuarterTurnExchangesTheSides) {
                           {45, false}, {0, false},  {180, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(ExchangesSides(c.rotation), c.exchanged) << c.rotation;
-        host.rotation = c.rotation;
+        roles.pictures.rotation = c.rotation;
         d.OnHotkey(102);
-        EXPECT_EQ(host.take()[2], c.exchanged ? "render 200x300" : "render 300x200") << c.rotation;
+        EXPECT_EQ(roles.take()[2], c.exchanged ? "render 200x300" : "render 300x200") << c.rotation;
     }
 }
 
 TEST_F(DispatcherTest, PointerIsDrawnRelativeToTheGrabbedWindow) {
-    host.ticks[Switch::IncludeCursor] = true;
+    roles.switches.ticks[Switch::IncludeCursor] = true;
     d.OnHotkey(105);
-    EXPECT_EQ(host.take(), (Log{"sound", "pointer", "grab window", "draw pointer 400,350",
+    EXPECT_EQ(roles.take(), (Log{"sound", "pointer", "grab window", "draw pointer 400,350",
                                 "render 300x200", "save numbered"}));
 
-    host.ticks[Switch::ClientAreaOnly] = true;
-    host.windowOrigin = {108, 80};
+    roles.switches.ticks[Switch::ClientAreaOnly] = true;
+    roles.screen.windowOrigin = {108, 80};
     d.OnHotkey(106);
-    const Log log = host.take();
+    const Log log = roles.take();
     EXPECT_EQ(log[2], "grab client area");
     EXPECT_EQ(log[3], "draw pointer 392,320");
 
     d.OnHotkey(111);  // object grabs keep the screen position
-    EXPECT_EQ(host.take()[3], "draw pointer 500,400");
+    EXPECT_EQ(roles.take()[3], "draw pointer 500,400");
 }
 
 TEST_F(DispatcherTest, SoundAndPointerFollowTheirTicks) {
-    host.ticks[Switch::Sound] = false;
+    roles.switches.ticks[Switch::Sound] = false;
     d.OnHotkey(102);
-    EXPECT_EQ(host.take(), (Log{"grab desktop", "render 300x200", "save numbered"}));
+    EXPECT_EQ(roles.take(), (Log{"grab desktop", "render 300x200", "save numbered"}));
 }
 
 TEST_F(DispatcherTest, SaveNumberedClearsTheFlagsAfterAFailureAndWhileSuspended) {
-    host.during["save numbered"] = [] { throw std::runtime_error("disk gone"); };
+    roles.log.during["save numbered"] = [] { throw std::runtime_error("disk gone"); };
     d.OnHotkey(102);
-    EXPECT_EQ(host.take(), (Log{"sound", "grab desktop", "render 300x200", "save numbered",
+    EXPECT_EQ(roles.take(), (Log{"sound", "grab desktop", "render 300x200", "save numbered",
                                 "error box The Picture could not be saved !"}));
     expectFlags(false, false);
 
     // Suspended from the tray while the rectangle overlay is up: nothing is written, and the
     // save's end clears the flags all the same.
-    host.during["grab rectangle"] = [&] { d.Suspend1Click(); };
+    roles.log.during["grab rectangle"] = [&] { d.ToggleSuspend(MenuSide::Tray); };
     d.OnHotkey(108);
-    const Log log = host.take();
+    const Log log = roles.take();
     EXPECT_EQ(std::count(log.begin(), log.end(), "save numbered"), 0);
     EXPECT_EQ(log.back(), "render 300x200");
-    EXPECT_TRUE(host.Ticked(Switch::Suspend));
+    EXPECT_TRUE(roles.switches.Ticked(Switch::Suspend));
     expectFlags(false, false);
 }
 
 TEST_F(DispatcherTest, AFailedCaptureDoesNotLeaveTheHotkeysBlocked) {
-    host.during["grab desktop"] = [] { throw std::runtime_error("no display"); };
+    roles.log.during["grab desktop"] = [] { throw std::runtime_error("no display"); };
     EXPECT_THROW(d.OnHotkey(101), std::runtime_error);
     expectFlags(false, false);
 
-    host.ticks[Switch::DirectPrint] = true;
-    host.during["print"] = [] { throw std::runtime_error("no printer"); };
+    roles.switches.ticks[Switch::DirectPrint] = true;
+    roles.log.during["print"] = [] { throw std::runtime_error("no printer"); };
     EXPECT_THROW(d.OnHotkey(104), std::runtime_error);
     expectFlags(false, false);
 
     // With the workbench open its close still clears the flags, so they stay.
-    host.ticks[Switch::DirectPrint] = false;
-    host.during["show workbench"] = [] { throw std::runtime_error("late failure"); };
+    roles.switches.ticks[Switch::DirectPrint] = false;
+    roles.log.during["show workbench"] = [] { throw std::runtime_error("late failure"); };
     EXPECT_THROW(d.OnHotkey(101), std::runtime_error);
     expectFlags(true, false);
 }
@@ -195,24 +194,24 @@ TEST_F(DispatcherTest, AFailedCaptureDoesNotLeaveTheHotkeysBlocked) {
 TEST_F(DispatcherTest, UnknownIdsAreIgnoredByTheHandler) {
     d.OnHotkey(100);
     d.OnHotkey(113);
-    EXPECT_TRUE(host.take().empty());
+    EXPECT_TRUE(roles.take().empty());
     expectFlags(false, false);
 }
 
 TEST_F(DispatcherTest, SuspendFromTheTray) {
-    d.Suspend1Click();
+    d.ToggleSuspend(MenuSide::Tray);
     Log expected{"tick Suspend on"};
     for (int id = 101; id <= 112; ++id) expected.push_back("unregister " + std::to_string(id));
-    EXPECT_EQ(host.take(), expected);
+    EXPECT_EQ(roles.take(), expected);
     expectFlags(true, false);
 
     d.OnHotkey(101);
-    d.TrayIcon1DblClick();
-    d.Timer1Timer();
-    EXPECT_TRUE(host.take().empty());
+    d.OpenWorkbenchWithDesktop();
+    d.AutoSaveTick();
+    EXPECT_TRUE(roles.take().empty());
 
     table[5] = HotkeyEntry{65, ModControl | ModShift, 0, 0};
-    d.Suspend1Click();
+    d.ToggleSuspend(MenuSide::Tray);
     expected = {"tick Suspend off"};
     for (int id = 101; id <= 112; ++id) expected.push_back("unregister " + std::to_string(id));
     const char* registered[] = {"register 101 0 44", "register 102 0 0", "register 103 0 0",
@@ -220,88 +219,88 @@ TEST_F(DispatcherTest, SuspendFromTheTray) {
                                 "register 107 0 0",  "register 108 0 0", "register 109 0 0",
                                 "register 110 0 0",  "register 111 0 0", "register 112 0 0"};
     for (const char* r : registered) expected.push_back(r);
-    EXPECT_EQ(host.take(), expected);
+    EXPECT_EQ(roles.take(), expected);
     expectFlags(false, false);
     d.OnHotkey(101);
-    EXPECT_FALSE(host.take().empty());
+    EXPECT_FALSE(roles.take().empty());
 }
 
 TEST_F(DispatcherTest, SuspendFromTheWorkbenchLeavesTheFlagsToItsClose) {
-    d.TrayIcon1DblClick();
-    host.take();
-    d.suspend1Click();
-    EXPECT_TRUE(host.Ticked(Switch::Suspend));
+    d.OpenWorkbenchWithDesktop();
+    roles.take();
+    d.ToggleSuspend(MenuSide::Workbench);
+    EXPECT_TRUE(roles.switches.Ticked(Switch::Suspend));
     expectFlags(true, true);
-    d.suspend1Click();
-    EXPECT_FALSE(host.Ticked(Switch::Suspend));
+    d.ToggleSuspend(MenuSide::Workbench);
+    EXPECT_FALSE(roles.switches.Ticked(Switch::Suspend));
     expectFlags(true, true);  // unchanged: the workbench is still open
-    EXPECT_EQ(host.take().back(), "register 112 0 0");
-    d.FormClose();
+    EXPECT_EQ(roles.take().back(), "register 112 0 0");
+    d.WorkbenchClosed();
     expectFlags(false, false);
     d.OnHotkey(101);
-    EXPECT_FALSE(host.take().empty());
+    EXPECT_FALSE(roles.take().empty());
 }
 
 TEST_F(DispatcherTest, SuspendWinsOverAnIdleFlag) {
     // Suspended from the workbench, which then closes: the flag is clear, the tick still holds
     // the hotkeys off.
     d.OnHotkey(101);
-    d.suspend1Click();
-    d.FormClose();
-    host.take();
+    d.ToggleSuspend(MenuSide::Workbench);
+    d.WorkbenchClosed();
+    roles.take();
     expectFlags(false, false);
     d.OnHotkey(101);
-    EXPECT_TRUE(host.take().empty());
+    EXPECT_TRUE(roles.take().empty());
 }
 
 TEST_F(DispatcherTest, AutoSaveTickSavesOnlyWhenIdleAndNeverSetsTheFlag) {
-    host.rotation = 90;  // the tick does not exchange the sides
-    host.during["messages"] = [&] { EXPECT_FALSE(d.CaptureBusy()); };
-    d.Timer1Timer();
-    EXPECT_EQ(host.take(), (Log{"grab desktop", "render 300x200", "messages", "save numbered"}));
+    roles.pictures.rotation = 90;  // the tick does not exchange the sides
+    roles.log.during["messages"] = [&] { EXPECT_FALSE(d.CaptureBusy()); };
+    d.AutoSaveTick();
+    EXPECT_EQ(roles.take(), (Log{"grab desktop", "render 300x200", "messages", "save numbered"}));
     expectFlags(false, false);
 }
 
 TEST_F(DispatcherTest, WorkbenchGrabOfItsOwnWindowLeavesTheFlags) {
-    d.TrayIcon1DblClick();
-    host.take();
-    host.ticks[Switch::ClientAreaOnly] = true;
-    host.ticks[Switch::IncludeCursor] = true;
-    host.rotation = 90;
-    d.GetPicturefromGrabwell1Click();
-    EXPECT_EQ(host.take(), (Log{"wait 200", "grab window", "copy if auto", "render 300x200", "repaint"}));
+    d.OpenWorkbenchWithDesktop();
+    roles.take();
+    roles.switches.ticks[Switch::ClientAreaOnly] = true;
+    roles.switches.ticks[Switch::IncludeCursor] = true;
+    roles.pictures.rotation = 90;
+    d.CaptureForegroundWindow();
+    EXPECT_EQ(roles.take(), (Log{"wait 200", "grab window", "copy if auto", "render 300x200", "repaint"}));
     expectFlags(true, true);
 }
 
 TEST_F(DispatcherTest, DesktopPrintCommand) {
-    host.rotation = 90;
-    d.PrinttheDesktop1Click();
-    EXPECT_EQ(host.take(), (Log{"bounds desktop", "grab desktop", "render 300x200", "print"}));
+    roles.pictures.rotation = 90;
+    d.PrintDesktop();
+    EXPECT_EQ(roles.take(), (Log{"bounds desktop", "grab desktop", "render 300x200", "print"}));
     expectFlags(false, false);
 }
 
 TEST_F(DispatcherTest, WorkbenchOverlayCommands) {
-    d.TrayIcon1DblClick();
-    host.take();
+    d.OpenWorkbenchWithDesktop();
+    roles.take();
     d.OverlayCommand(OverlayKind::Rectangle, 1000);
-    EXPECT_EQ(host.take(), (Log{"hide workbench", "messages", "wait 200", "grab rectangle",
+    EXPECT_EQ(roles.take(), (Log{"hide workbench", "messages", "wait 200", "grab rectangle",
                                 "render 300x200", "show workbench"}));
     d.OverlayCommand(OverlayKind::Object, 5000);
-    EXPECT_EQ(host.take()[2], "wait 4200");
+    EXPECT_EQ(roles.take()[2], "wait 4200");
     d.OverlayCommand(OverlayKind::Object, 300);
-    EXPECT_EQ(host.take()[2], "wait 0");
+    EXPECT_EQ(roles.take()[2], "wait 0");
     expectFlags(true, true);
 
-    host.during["grab object"] = [] { throw std::runtime_error("gone"); };
+    roles.log.during["grab object"] = [] { throw std::runtime_error("gone"); };
     EXPECT_THROW(d.OverlayCommand(OverlayKind::Object, 1000), std::runtime_error);
-    EXPECT_EQ(host.take().back(), "show workbench");
-    EXPECT_TRUE(host.workbenchVisible);
+    EXPECT_EQ(roles.take().back(), "show workbench");
+    EXPECT_TRUE(roles.shell.workbenchVisible);
 }
 
 TEST_F(DispatcherTest, FormCloseClearsTheFlagsEvenWhenSavingFails) {
-    d.TrayIcon1DblClick();
-    host.during["save settings"] = [] { throw std::runtime_error("read-only"); };
-    EXPECT_THROW(d.FormClose(), std::runtime_error);
+    d.OpenWorkbenchWithDesktop();
+    roles.log.during["save settings"] = [] { throw std::runtime_error("read-only"); };
+    EXPECT_THROW(d.WorkbenchClosed(), std::runtime_error);
     expectFlags(false, false);
 }
 

@@ -27,7 +27,7 @@ X11Desktop::X11Desktop(const X11Connection& x)
       netFrameExtents_(x.atom("_NET_FRAME_EXTENTS")),
       wmState_(x.atom("WM_STATE")) {}
 
-ScreenRect X11Desktop::virtualDesktop() const {
+Rect X11Desktop::virtualDesktop() const {
     auto g = takeReply(xcb_get_geometry_reply, conn_, xcb_get_geometry(conn_, root_));
     if (!g) return {};
     return {0, 0, g->width, g->height};
@@ -87,17 +87,17 @@ std::optional<WindowId> X11Desktop::topLevelAncestor(WindowId window) const {
     return std::nullopt;
 }
 
-std::optional<ScreenRect> X11Desktop::windowGeometry(WindowId window) const {
+std::optional<Rect> X11Desktop::windowGeometry(WindowId window) const {
     auto g = takeReply(xcb_get_geometry_reply, conn_, xcb_get_geometry(conn_, window));
     if (!g) return std::nullopt;
     auto origin = takeReply(xcb_translate_coordinates_reply, conn_, xcb_translate_coordinates(conn_, window, root_, 0, 0));
     if (!origin) return std::nullopt;
     const int border = g->border_width;
-    return ScreenRect{origin->dst_x - border, origin->dst_y - border, origin->dst_x + g->width + border,
-                      origin->dst_y + g->height + border};
+    return Rect{origin->dst_x - border, origin->dst_y - border, origin->dst_x + g->width + border,
+                origin->dst_y + g->height + border};
 }
 
-std::optional<ScreenRect> X11Desktop::windowRect(WindowId window) const {
+std::optional<Rect> X11Desktop::windowRect(WindowId window) const {
     auto top = topLevelAncestor(window);
     if (!top) return std::nullopt;
     auto rect = windowGeometry(*top);
@@ -105,10 +105,10 @@ std::optional<ScreenRect> X11Desktop::windowRect(WindowId window) const {
     auto extents = takeReply(xcb_get_property_reply, conn_, xcb_get_property(conn_, 0, window, netFrameExtents_, XCB_ATOM_CARDINAL, 0, 4));
     if (extents && extents->format == 32 && xcb_get_property_value_length(extents.get()) >= 16) {
         const auto* e = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
-        rect->Left -= int(e[0]);
-        rect->Right += int(e[1]);
-        rect->Top -= int(e[2]);
-        rect->Bottom += int(e[3]);
+        rect->left -= int(e[0]);
+        rect->right += int(e[1]);
+        rect->top -= int(e[2]);
+        rect->bottom += int(e[3]);
     }
     return rect;
 }
@@ -139,33 +139,33 @@ std::optional<WindowId> X11Desktop::clientWindow(WindowId window) const {
     return window;
 }
 
-std::optional<ScreenRect> X11Desktop::clientRect(WindowId window) const {
+std::optional<Rect> X11Desktop::clientRect(WindowId window) const {
     auto client = clientWindow(window);
     if (!client) return std::nullopt;
     auto g = takeReply(xcb_get_geometry_reply, conn_, xcb_get_geometry(conn_, *client));
     if (!g) return std::nullopt;
     auto origin = takeReply(xcb_translate_coordinates_reply, conn_, xcb_translate_coordinates(conn_, *client, root_, 0, 0));
     if (!origin) return std::nullopt;
-    return ScreenRect{origin->dst_x, origin->dst_y, origin->dst_x + g->width, origin->dst_y + g->height};
+    return Rect{origin->dst_x, origin->dst_y, origin->dst_x + g->width, origin->dst_y + g->height};
 }
 
-WindowId X11Desktop::windowAt(ScreenPoint point) const {
+WindowId X11Desktop::windowAt(Point point) const {
     WindowId window = root_;
     for (int depth = 0; depth < kMaxTreeDepth; ++depth) {
-        auto hit = takeReply(xcb_translate_coordinates_reply, conn_, xcb_translate_coordinates(conn_, root_, window, std::int16_t(point.X), std::int16_t(point.Y)));
+        auto hit = takeReply(xcb_translate_coordinates_reply, conn_, xcb_translate_coordinates(conn_, root_, window, std::int16_t(point.x), std::int16_t(point.y)));
         if (!hit || hit->child == XCB_WINDOW_NONE) break;
         window = hit->child;
     }
     return window;
 }
 
-ScreenPoint X11Desktop::pointerPosition() const {
+Point X11Desktop::pointerPosition() const {
     auto p = takeReply(xcb_query_pointer_reply, conn_, xcb_query_pointer(conn_, root_));
     if (!p) return {};
     return {p->root_x, p->root_y};
 }
 
-ScreenRect X11Desktop::foregroundRect(bool clientAreaOnly, const ScreenRect& fallback) const {
+Rect X11Desktop::foregroundRect(bool clientAreaOnly, const Rect& fallback) const {
     auto window = activeWindow();
     if (!window) return fallback;
     auto rect = clientAreaOnly ? clientRect(*window) : windowRect(*window);

@@ -19,7 +19,7 @@ public:
     explicit X11Desktop(const X11Connection& x);
 
     // The bounding rectangle of all monitors: the root window.
-    ScreenRect virtualDesktop() const;
+    Rect virtualDesktop() const;
     // The RandR monitors, the primary first, the others in the server's order; the whole screen
     // as one monitor when the server lists none.
     std::vector<Monitor> monitors() const;
@@ -29,20 +29,20 @@ public:
     std::optional<WindowId> activeWindow() const;
     // The window with its frame and caption: the window manager's frame around it, or the
     // window grown by _NET_FRAME_EXTENTS where the manager draws frames without one.
-    std::optional<ScreenRect> windowRect(WindowId window) const;
+    std::optional<Rect> windowRect(WindowId window) const;
     // The client area: the application's top-level window (the one carrying WM_STATE) inside
     // its border.
-    std::optional<ScreenRect> clientRect(WindowId window) const;
+    std::optional<Rect> clientRect(WindowId window) const;
     // The window's own rectangle, border included, in screen coordinates.
-    std::optional<ScreenRect> windowGeometry(WindowId window) const;
+    std::optional<Rect> windowGeometry(WindowId window) const;
     // The deepest visible window under the point (an inner widget window where the application
     // has them), the root window over the bare desktop.
-    WindowId windowAt(ScreenPoint point) const;
-    ScreenPoint pointerPosition() const;
+    WindowId windowAt(Point point) const;
+    Point pointerPosition() const;
 
     // The rectangle a window grab copies: the active window (its client area when asked), or
     // `fallback` when there is no readable active window.
-    ScreenRect foregroundRect(bool clientAreaOnly, const ScreenRect& fallback) const;
+    Rect foregroundRect(bool clientAreaOnly, const Rect& fallback) const;
 
 private:
     std::optional<WindowId> topLevelAncestor(WindowId window) const;

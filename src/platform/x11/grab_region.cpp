@@ -23,22 +23,22 @@ void BitmapGrabSource::copyTo(int left, int top, Bitmap& into) {
                     snapshot_.row(y) + std::size_t(x0) * bytesPerPixel, std::size_t(x1 - x0) * bytesPerPixel);
 }
 
-void GrabRegion(ScreenRect rect, GrabSource& source, const ScreenRect& captureBounds, Bitmap& sourcePicture,
+void GrabRegion(Rect rect, GrabSource& source, const Rect& captureBounds, Bitmap& sourcePicture,
                 std::chrono::milliseconds pause) {
     sourcePicture = Bitmap();
     if (pause.count() > 0) std::this_thread::sleep_for(pause);
     if (rect.width() <= 0) {
-        rect.Left = captureBounds.Left;
-        rect.Right = captureBounds.Right;
+        rect.left = captureBounds.left;
+        rect.right = captureBounds.right;
     }
     if (rect.height() <= 0) {
-        rect.Top = captureBounds.Top;
-        rect.Bottom = captureBounds.Bottom;
+        rect.top = captureBounds.top;
+        rect.bottom = captureBounds.bottom;
     }
     if (rect.width() <= 0 || rect.height() <= 0) return;  // empty bounds too: an empty picture
     // No first fill: the source writes every pixel (black where it has none).
     sourcePicture = Bitmap(rect.width(), rect.height(), PixelFormat::Device, Bitmap::Uninitialised{});
-    source.copyTo(rect.Left, rect.Top, sourcePicture);
+    source.copyTo(rect.left, rect.top, sourcePicture);
 }
 
 }  // namespace grabwell::x11

@@ -33,7 +33,7 @@ constexpr std::chrono::milliseconds kGrabPause{50};
 
 // Replaces `sourcePicture` with the rectangle's pixels. A side that is not positive takes its two
 // edges from `captureBounds`, each axis on its own. `pause` is there for measuring without it.
-void GrabRegion(ScreenRect rect, GrabSource& source, const ScreenRect& captureBounds, Bitmap& sourcePicture,
+void GrabRegion(Rect rect, GrabSource& source, const Rect& captureBounds, Bitmap& sourcePicture,
                 std::chrono::milliseconds pause = kGrabPause);
 
 }  // namespace grabwell::x11

@@ -1,24 +1,13 @@
 #pragma once
-// Rectangles and points in screen (root window) coordinates, as the capture code hands them on.
+// The monitors as the window system lists them, in screen (root window) coordinates.
 #include <string>
+
+#include "base/geometry.h"
 
 namespace grabwell::x11 {
 
-// Left, Top, Right, Bottom; right and bottom exclusive.
-struct ScreenRect {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
-    int width() const { return Right - Left; }
-    int height() const { return Bottom - Top; }
-    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
-};
-
-struct ScreenPoint {
-    int X = 0, Y = 0;
-    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
-};
-
 struct Monitor {
-    ScreenRect bounds;
+    Rect bounds;
     bool primary = false;
     std::string name;
 };

@@ -66,12 +66,12 @@ TEST_F(WithWindowManager, ActiveWindowWithFrameAndClientAreaAgreeWithXwininfo) {
     ASSERT_EQ(std::system(("xdotool windowactivate --sync " + std::to_string(window)).c_str()), 0);
     ASSERT_TRUE(grabwell::testing::waitFor([&] { return screen_->activeWindow() == window; }));
 
-    const ScreenRect expectedClient{xwininfo(window, "Absolute upper-left X"), xwininfo(window, "Absolute upper-left Y"),
+    const Rect expectedClient{xwininfo(window, "Absolute upper-left X"), xwininfo(window, "Absolute upper-left Y"),
                                     0, 0};
     auto client = screen_->clientRect(window);
     ASSERT_TRUE(client);
-    EXPECT_EQ(client->Left, expectedClient.Left);
-    EXPECT_EQ(client->Top, expectedClient.Top);
+    EXPECT_EQ(client->left, expectedClient.left);
+    EXPECT_EQ(client->top, expectedClient.top);
     EXPECT_EQ(client->width(), 320);
     EXPECT_EQ(client->height(), 240);
 
@@ -83,8 +83,8 @@ TEST_F(WithWindowManager, ActiveWindowWithFrameAndClientAreaAgreeWithXwininfo) {
     EXPECT_GT(top, 0);  // openbox draws a caption
     auto frame = screen_->windowRect(window);
     ASSERT_TRUE(frame);
-    EXPECT_EQ(*frame, (ScreenRect{client->Left - left, client->Top - top, client->Right + right,
-                                  client->Bottom + bottom}));
+    EXPECT_EQ(*frame, (Rect{client->left - left, client->top - top, client->right + right,
+                            client->bottom + bottom}));
 
     EXPECT_EQ(screen_->foregroundRect(true, {}), *client);
     EXPECT_EQ(screen_->foregroundRect(false, {}), *frame);
@@ -110,15 +110,15 @@ TEST_F(WithWindowManager, WindowUnderAPointIsTheDeepestAndThePointerIsWhereItWas
     EXPECT_EQ(screen_->windowAt({119, 135}), window);
     EXPECT_EQ(screen_->windowAt({299, 249}), window);
     EXPECT_EQ(screen_->windowAt({300, 249}), x_->root());
-    EXPECT_EQ(screen_->windowGeometry(inner), (ScreenRect{120, 130, 170, 160}));
+    EXPECT_EQ(screen_->windowGeometry(inner), (Rect{120, 130, 170, 160}));
 
     ASSERT_EQ(std::system("xdotool mousemove 123 45"), 0);
-    EXPECT_EQ(screen_->pointerPosition(), (ScreenPoint{123, 45}));
-    EXPECT_EQ(screen_->virtualDesktop(), (ScreenRect{0, 0, 1920, 1080}));
+    EXPECT_EQ(screen_->pointerPosition(), (Point{123, 45}));
+    EXPECT_EQ(screen_->virtualDesktop(), (Rect{0, 0, 1920, 1080}));
 }
 
 TEST_F(WithoutWindowManager, NoActiveWindowFallsBackToTheGivenBounds) {
-    const ScreenRect bounds{1920, 0, 3840, 1080};
+    const Rect bounds{1920, 0, 3840, 1080};
     EXPECT_FALSE(screen_->activeWindow());
     EXPECT_EQ(screen_->foregroundRect(false, bounds), bounds);
     EXPECT_EQ(screen_->foregroundRect(true, bounds), bounds);
@@ -142,15 +142,15 @@ TEST_F(WithoutWindowManager, FrameFromExtentsAndTheFocusedTopLevelWindow) {
     xcb_set_input_focus(x_->connection(), XCB_INPUT_FOCUS_PARENT, inner, XCB_CURRENT_TIME);
     xcb_flush(x_->connection());
     EXPECT_EQ(screen_->activeWindow(), window);
-    EXPECT_EQ(screen_->clientRect(window), (ScreenRect{200, 150, 400, 300}));
-    EXPECT_EQ(screen_->windowRect(window), (ScreenRect{200, 150, 400, 300}));
+    EXPECT_EQ(screen_->clientRect(window), (Rect{200, 150, 400, 300}));
+    EXPECT_EQ(screen_->windowRect(window), (Rect{200, 150, 400, 300}));
 
     // A manager that draws frames without a window of its own announces their extents.
     grabwell::testing::setProperty32(*x_, window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {4, 6, 22, 8});
     grabwell::testing::setProperty32(*x_, x_->root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW, {window});
     EXPECT_EQ(screen_->activeWindow(), window);
-    EXPECT_EQ(screen_->windowRect(window), (ScreenRect{196, 128, 406, 308}));
-    EXPECT_EQ(screen_->foregroundRect(true, {}), (ScreenRect{200, 150, 400, 300}));
+    EXPECT_EQ(screen_->windowRect(window), (Rect{196, 128, 406, 308}));
+    EXPECT_EQ(screen_->foregroundRect(true, {}), (Rect{200, 150, 400, 300}));
 }
 
 TEST_F(WithoutWindowManager, TheClientIsTheWindowCarryingWmStateInsideAFrame) {
@@ -160,19 +160,19 @@ TEST_F(WithoutWindowManager, TheClientIsTheWindowCarryingWmStateInsideAFrame) {
     grabwell::testing::setProperty32(*x_, client, "WM_STATE", x_->atom("WM_STATE"), {1, 0});
     xcb_map_window(x_->connection(), client);
     ASSERT_TRUE(mapAndWait(*x_, frame, false));
-    EXPECT_EQ(screen_->windowRect(client), (ScreenRect{50, 60, 270, 290}));
-    EXPECT_EQ(screen_->clientRect(client), (ScreenRect{60, 85, 260, 285}));
-    EXPECT_EQ(screen_->clientRect(frame), (ScreenRect{60, 85, 260, 285}));
+    EXPECT_EQ(screen_->windowRect(client), (Rect{50, 60, 270, 290}));
+    EXPECT_EQ(screen_->clientRect(client), (Rect{60, 85, 260, 285}));
+    EXPECT_EQ(screen_->clientRect(frame), (Rect{60, 85, 260, 285}));
 }
 
 TEST_F(TwoMonitors, ListsBothPrimaryFirstAndGrabsTheSecondAlone) {
-    EXPECT_EQ(screen_->virtualDesktop(), (ScreenRect{0, 0, 3840, 1080}));
+    EXPECT_EQ(screen_->virtualDesktop(), (Rect{0, 0, 3840, 1080}));
     auto monitors = screen_->monitors();
     ASSERT_EQ(monitors.size(), 2u);
-    EXPECT_EQ(monitors[0].bounds, (ScreenRect{0, 0, 1920, 1080}));
+    EXPECT_EQ(monitors[0].bounds, (Rect{0, 0, 1920, 1080}));
     EXPECT_TRUE(monitors[0].primary);
     EXPECT_EQ(monitors[0].name, "L");
-    EXPECT_EQ(monitors[1].bounds, (ScreenRect{1920, 0, 3840, 1080}));
+    EXPECT_EQ(monitors[1].bounds, (Rect{1920, 0, 3840, 1080}));
     EXPECT_FALSE(monitors[1].primary);
 
     // The right one's picture: its size, its content.

@@ -19,13 +19,13 @@ struct RecordingSource : GrabSource {
     }
 };
 
-constexpr ScreenRect kBounds{1920, 0, 3840, 1080};  // the second monitor chosen
+constexpr Rect kBounds{1920, 0, 3840, 1080};  // the second monitor chosen
 constexpr std::chrono::milliseconds kNoPause{0};
 
 }  // namespace
 
 TEST(GrabRegion, EmptySidesTakeTheirEdgesFromCaptureBoundsEachAxisOnItsOwn) {
-    struct Case { ScreenRect rect; ScreenRect expected; };
+    struct Case { Rect rect; Rect expected; };
     const Case cases[] = {
         {{10, 20, 110, 70}, {10, 20, 110, 70}},           // as given
         {{0, 0, 0, 0}, kBounds},                            // empty: the bounds
@@ -39,10 +39,10 @@ TEST(GrabRegion, EmptySidesTakeTheirEdgesFromCaptureBoundsEachAxisOnItsOwn) {
         Bitmap picture(3, 3);
         GrabRegion(c.rect, source, kBounds, picture, kNoPause);
         EXPECT_EQ(source.calls, 1);
-        EXPECT_EQ(source.left, c.expected.Left) << c.rect.Left;
-        EXPECT_EQ(source.top, c.expected.Top) << c.rect.Top;
-        EXPECT_EQ(picture.width(), c.expected.width()) << c.rect.Left;
-        EXPECT_EQ(picture.height(), c.expected.height()) << c.rect.Top;
+        EXPECT_EQ(source.left, c.expected.left) << c.rect.left;
+        EXPECT_EQ(source.top, c.expected.top) << c.rect.top;
+        EXPECT_EQ(picture.width(), c.expected.width()) << c.rect.left;
+        EXPECT_EQ(picture.height(), c.expected.height()) << c.rect.top;
         EXPECT_EQ(picture.pixelFormat(), PixelFormat::Device);
         EXPECT_EQ(picture.pixel(0, 0), 0x123456u);
     }

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override { setDeviceFormat(PixelFormat::Bits32); }
 
-    Bitmap grab(const ScreenRect& rect) {
+    Bitmap grab(const Rect& rect) {
         Bitmap picture;
         GrabRegion(rect, *grabber_, {0, 0, 0, 0}, picture, std::chrono::milliseconds(0));
         return picture;
@@ -56,7 +56,7 @@ protected:
 }  // namespace
 
 TEST_P(Screen, GrabsAKnownPictureAlikeThroughSharedMemoryAndGetImage) {
-    const ScreenRect rect{150, 80, 550, 170};
+    const Rect rect{150, 80, 550, 170};
     ASSERT_TRUE(grabber_->sharedMemoryAvailable());
     const Bitmap shm = grab(rect);
     grabber_->setUseSharedMemory(false);
@@ -81,7 +81,7 @@ TEST_P(Screen, GrabsAKnownPictureAlikeThroughSharedMemoryAndGetImage) {
 }
 
 TEST_P(Screen, PartsOutsideTheScreenComeOutBlackAtFullSize) {
-    const ScreenRect desktop{0, 0, 0, 0};
+    const Rect desktop{0, 0, 0, 0};
     auto geometry = xcb_get_geometry_reply(x_->connection(), xcb_get_geometry(x_->connection(), x_->root()), nullptr);
     ASSERT_TRUE(geometry);
     const int width = geometry->width, height = geometry->height;

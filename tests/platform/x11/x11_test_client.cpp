@@ -32,13 +32,13 @@ std::uint32_t serverPixel(const x11::ScreenPixelLayout& layout, TColor colour) {
            scaled(blueOf(colour), layout.blueMask);
 }
 
-xcb_window_t createWindow(const x11::X11Connection& x, xcb_window_t parent, const x11::ScreenRect& rect,
+xcb_window_t createWindow(const x11::X11Connection& x, xcb_window_t parent, const Rect& rect,
                           TColor colour, bool managed, const std::string& title) {
     xcb_connection_t* c = x.connection();
     const x11::ScreenPixelLayout layout = x11::X11ScreenGrabber(x).layout();
     const xcb_window_t window = xcb_generate_id(c);
     const std::uint32_t values[] = {serverPixel(layout, colour), managed ? 0u : 1u};
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, parent, std::int16_t(rect.Left), std::int16_t(rect.Top),
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, parent, std::int16_t(rect.left), std::int16_t(rect.top),
                       std::uint16_t(rect.width()), std::uint16_t(rect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
@@ -47,7 +47,7 @@ xcb_window_t createWindow(const x11::X11Connection& x, xcb_window_t parent, cons
         // Program-specified position and size, so the window manager keeps them.
         std::uint32_t hints[18] = {};
         hints[0] = 4 | 8;  // PPosition | PSize
-        hints[1] = std::uint32_t(rect.Left), hints[2] = std::uint32_t(rect.Top);
+        hints[1] = std::uint32_t(rect.left), hints[2] = std::uint32_t(rect.top);
         hints[3] = std::uint32_t(rect.width()), hints[4] = std::uint32_t(rect.height());
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
                             18, hints);

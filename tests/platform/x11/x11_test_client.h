@@ -18,7 +18,7 @@ std::uint32_t serverPixel(const x11::ScreenPixelLayout& layout, TColor colour);
 
 // An input-output window filled with `colour` by the server itself (its background).
 // `managed` false makes it override-redirect: the window manager leaves it where it is.
-xcb_window_t createWindow(const x11::X11Connection& x, xcb_window_t parent, const x11::ScreenRect& rect,
+xcb_window_t createWindow(const x11::X11Connection& x, xcb_window_t parent, const Rect& rect,
                           TColor colour, bool managed, const std::string& title = "grabwell test");
 
 // Maps the window and waits until it is viewable (and, when managed, framed by the window

@@ -1,0 +1,38 @@
+#include "app/qt_window_shell.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "app/command_guard.h"
+#include "app/info1.h"
+#include "app/main1.h"
+#include "app/qt_conversions.h"
+#include "app/tray1.h"
+
+namespace grabwell {
+
+bool QtWindowShell::WorkbenchVisible() const { return workbench_.isVisible(); }
+
+void QtWindowShell::ShowWorkbench() { workbench_.show(); }
+
+void QtWindowShell::HideWorkbench() { workbench_.hide(); }
+
+void QtWindowShell::RepaintWorkbench() { workbench_.repaint(); }
+
+void QtWindowShell::SetIconHidden(bool hidden) { controller_.ShowInPlaceOfIcon(hidden); }
+
+void QtWindowShell::ShowMessagePopup(const std::string& text, int seconds) {
+    popup_.ShowMessagePopup(ToQString(text), seconds);
+}
+
+void QtWindowShell::ShowErrorBox(const std::string& text) {
+    ShowBox(BoxKind::Error, workbench_.isVisible() ? &workbench_ : nullptr, ToQString(text));
+}
+
+void QtWindowShell::Wait(int milliseconds) {
+    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void QtWindowShell::ProcessMessages() { QCoreApplication::processEvents(); }
+
+}  // namespace grabwell
