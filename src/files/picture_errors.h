@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/picture_limits.h"
+
 namespace grabwell {
 
 // A decoder's complaint about the bytes it was given (no file name yet).
@@ -34,11 +36,8 @@ private:
     std::string path_;
 };
 
-// Largest picture a loader accepts: checked against the sizes in a header before any
-// allocation, so a forged header cannot make us allocate without bound. The fuzz targets lower
-// the pixel limit to keep each run small.
-constexpr long long kDefaultMaxPicturePixels = 1LL << 27;
-constexpr int kMaxPictureSide = 1 << 16;
+// The pixel limit the loaders apply: kMaxPicturePixels unless lowered. The fuzz targets lower it
+// to keep each run small.
 long long MaxPicturePixels();
 void SetMaxPicturePixels(long long pixels);
 
