@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "files/byte_io.h"
+#include "base/byte_order.h"
 #include "files/dib.h"
 #include "files/picture_errors.h"
 

@@ -3,15 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/decode_error.h"
 #include "base/picture_limits.h"
 
 namespace grabwell {
-
-// A decoder's complaint about the bytes it was given (no file name yet).
-class DecodeError : public std::runtime_error {
-public:
-    explicit DecodeError(const std::string& fault) : std::runtime_error(fault) {}
-};
 
 // A picture file could not be read: names the file and the fault. GIF files keep the GIF codec's
 // own GIFException instead, with its fixed messages.
