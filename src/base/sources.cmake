@@ -1,0 +1,4 @@
+# The base layer: byte order, rounding, UTF-8, geometry, clamping, picture limits (core, no Qt).
+list(APPEND GRABWELL_CORE_SOURCES
+  src/base/rounding.cpp
+)
