@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "config/text_cut.h"
+#include "base/utf8.h"
 #include "shell/footer_texts.h"
 
 namespace grabwell {

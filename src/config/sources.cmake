@@ -1,6 +1,5 @@
 # Settings: the stored values and their load and save, the hotkey rules, the save defaults.
 list(APPEND GRABWELL_CORE_SOURCES
-  src/config/text_cut.cpp
   src/config/settings_state.cpp
   src/config/settings_store.cpp
   src/config/settings_texts.cpp

@@ -4,5 +4,4 @@ grabwell_add_test(test_config SOURCES
   config/settings_store_test.cpp
   config/hotkey_rules_test.cpp
   config/save_defaults_test.cpp
-  config/text_cut_test.cpp
 )

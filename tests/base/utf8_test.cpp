@@ -1,4 +1,4 @@
-#include "config/text_cut.h"
+#include "base/utf8.h"
 
 #include <gtest/gtest.h>
 
