@@ -2,4 +2,5 @@
 list(APPEND GRABWELL_CORE_SOURCES
   src/base/rounding.cpp
   src/base/utf8.cpp
+  src/base/utf16_text.cpp
 )
