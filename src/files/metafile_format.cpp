@@ -18,8 +18,8 @@ constexpr std::uint16_t kMapModeAnisotropic = 8;
 constexpr std::int32_t kDeviceWidth = 1920, kDeviceHeight = 1440;
 constexpr std::int32_t kDeviceMillimetresWidth = 508, kDeviceMillimetresHeight = 381;
 
-IntRect readRect(ByteReader& in, const char* what) {
-    IntRect r;
+Rect readRect(ByteReader& in, const char* what) {
+    Rect r;
     r.left = in.i32(what), r.top = in.i32(what), r.right = in.i32(what), r.bottom = in.i32(what);
     return r;
 }
@@ -160,8 +160,8 @@ MetafilePieces EmfPieces(const Bitmap& picture) {
     std::vector<std::uint8_t>& out = pieces.head;
     out.reserve(108 + 80 + dib.size());
     ByteWriter o(out);
-    const IntRect bounds{0, 0, w - 1, h - 1};
-    auto rect = [&](const IntRect& r) { o.i32(r.left), o.i32(r.top), o.i32(r.right), o.i32(r.bottom); };
+    const Rect bounds{0, 0, w - 1, h - 1};
+    auto rect = [&](const Rect& r) { o.i32(r.left), o.i32(r.top), o.i32(r.right), o.i32(r.bottom); };
 
     o.u32(EMR_HEADER);
     o.u32(108);
