@@ -11,8 +11,8 @@
 // the mode for its lifetime and restores the caller's afterwards. Loops that round per pixel
 // open one around the loop and pass it in; single roundings open their own.
 //
-// Values whose rounding does not fit 64 bits (and NaN) give INT64_MIN, as the processor's
-// conversion does; callers that can meet them check their range first.
+// Values whose rounding does not fit 64 bits (and NaN) give INT64_MIN, as the x86 conversions
+// do; callers that can meet them check their range first.
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
