@@ -55,8 +55,8 @@ void TMain1::FormCreate() {
     resize(kDesignWidth, kDesignHeight - kDesignStatusHeight + ui_->StatusBar1->sizeHint().height() +
                              ui_->MainMenu1->sizeHint().height());
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const WindowBounds b = CentreOnScreen({x(), y(), width(), height()}, screen->geometry().width(),
-                                              screen->geometry().height());
+        const Rect b = CentreOnScreen(Rect::FromSize(x(), y(), width(), height()), screen->geometry().width(),
+                                      screen->geometry().height());
         move(b.left, b.top);
     }
     setMinimumSize(size());
@@ -102,11 +102,11 @@ void TMain1::FormShow() {
     if (QScreen* primary = QGuiApplication::primaryScreen()) {
         const QRect desktop = primary->virtualGeometry();
         const QRect screen = primary->geometry();
-        const WindowBounds now{x(), y(), width(), height()};
-        const WindowBounds b = FormShowBounds(now, desktop.width(), desktop.height(), screen.width(), screen.height());
+        const Rect now = Rect::FromSize(x(), y(), width(), height());
+        const Rect b = FormShowBounds(now, desktop.width(), desktop.height(), screen.width(), screen.height());
         if (!(b == now)) {
             move(b.left, b.top);
-            resize(b.width, b.height);
+            resize(b.width(), b.height());
         }
     }
     // 3. To the foreground.

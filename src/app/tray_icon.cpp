@@ -5,6 +5,10 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <algorithm>
+
+#include "base/utf8.h"
+
 namespace grabwell {
 
 TQtNotifyShell::TQtNotifyShell(QObject* parent) : TNotifyShell(parent), tray_(new QSystemTrayIcon(this)) {
@@ -48,12 +52,11 @@ TTrayIcon::~TTrayIcon() {
 }
 
 QString TTrayIcon::CutToBytes(const QString& text, int maxBytes) {
-    QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = text.toUtf8();
     if (utf8.size() <= maxBytes) return text;
-    int end = maxBytes;
-    // Step back over continuation bytes so the last character stays whole.
-    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
-    return QString::fromUtf8(utf8.left(end));
+    const std::string_view whole =
+        firstWholeBytes({utf8.constData(), std::size_t(utf8.size())}, std::size_t(std::max(maxBytes, 0)));
+    return QString::fromUtf8(whole.data(), qsizetype(whole.size()));
 }
 
 bool TTrayIcon::Add() {

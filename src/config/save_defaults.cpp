@@ -1,6 +1,6 @@
 #include "config/save_defaults.h"
 
-#include "config/text_cut.h"
+#include "base/utf8.h"
 
 namespace grabwell {
 

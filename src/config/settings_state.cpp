@@ -6,12 +6,12 @@ namespace grabwell {
 
 SettingsState designedSettings(const WorkbenchDesign& design, const std::string& tempFolder) {
     SettingsState s;
-    const WindowBounds centred = CentreOnScreen({0, 0, design.windowWidth, design.windowHeight},
-                                                design.screenWidth, design.screenHeight);
+    const Rect centred = CentreOnScreen(Rect::FromSize(0, 0, design.windowWidth, design.windowHeight),
+                                        design.screenWidth, design.screenHeight);
     s.PosX = centred.left;
     s.PosY = centred.top;
-    s.Width = centred.width;
-    s.Height = centred.height;
+    s.Width = centred.width();
+    s.Height = centred.height();
     s.LoadFolder = tempFolder;
     s.SaveFolder = tempFolder;
     return s;

@@ -4,8 +4,8 @@
 #include <exception>
 #include <initializer_list>
 
+#include "base/utf8.h"
 #include "config/stored_controls.h"
-#include "config/text_cut.h"
 #include "shell/footer_texts.h"
 
 namespace grabwell {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "files/byte_io.h"
+#include "base/byte_order.h"
 #include "files/dib.h"
 #include "files/picture_errors.h"
 #include "files/whole_file.h"

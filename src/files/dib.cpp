@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "files/byte_io.h"
+#include "base/byte_order.h"
 #include "files/picture_errors.h"
 
 namespace grabwell {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "files/byte_io.h"
+#include "base/byte_order.h"
 #include "files/dib.h"
 #include "files/picture_errors.h"
 

@@ -1,10 +1,10 @@
 #include "files/metafile_format.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "files/byte_io.h"
+#include "base/byte_order.h"
+#include "base/rounding.h"
 #include "files/dib.h"
 #include "files/picture_errors.h"
 
@@ -18,10 +18,8 @@ constexpr std::uint16_t kMapModeAnisotropic = 8;
 constexpr std::int32_t kDeviceWidth = 1920, kDeviceHeight = 1440;
 constexpr std::int32_t kDeviceMillimetresWidth = 508, kDeviceMillimetresHeight = 381;
 
-long long roundEven(double v) { return std::llrint(v); }  // the default rounding: halves to even
-
-IntRect readRect(ByteReader& in, const char* what) {
-    IntRect r;
+Rect readRect(ByteReader& in, const char* what) {
+    Rect r;
     r.left = in.i32(what), r.top = in.i32(what), r.right = in.i32(what), r.bottom = in.i32(what);
     return r;
 }
@@ -46,8 +44,8 @@ MetafileInfo probeEnhanced(std::span<const std::uint8_t> file) {
     const long long fw = std::llabs(std::int64_t(info.frame.right) - info.frame.left);
     const long long fh = std::llabs(std::int64_t(info.frame.bottom) - info.frame.top);
     if (fw > 0 && fh > 0) {
-        info.width = int(std::min<long long>(roundEven(double(fw) * kScreenPixelsPerInch / 2540.0), INT32_MAX));
-        info.height = int(std::min<long long>(roundEven(double(fh) * kScreenPixelsPerInch / 2540.0), INT32_MAX));
+        info.width = int(std::min<long long>(RoundHalfEvenDouble(double(fw) * kScreenPixelsPerInch / 2540.0), INT32_MAX));
+        info.height = int(std::min<long long>(RoundHalfEvenDouble(double(fh) * kScreenPixelsPerInch / 2540.0), INT32_MAX));
     } else {
         info.width = int(std::min<long long>(std::llabs(std::int64_t(info.bounds.right) - info.bounds.left) + 1, INT32_MAX));
         info.height = int(std::min<long long>(std::llabs(std::int64_t(info.bounds.bottom) - info.bounds.top) + 1, INT32_MAX));
@@ -81,8 +79,8 @@ MetafileInfo probeWindows(std::span<const std::uint8_t> file) {
     if (info.placeable) {
         const long long bw = std::llabs(std::int64_t(info.box.right) - info.box.left);
         const long long bh = std::llabs(std::int64_t(info.box.bottom) - info.box.top);
-        info.width = int(roundEven(double(bw) * kScreenPixelsPerInch / info.unitsPerInch));
-        info.height = int(roundEven(double(bh) * kScreenPixelsPerInch / info.unitsPerInch));
+        info.width = int(RoundHalfEvenDouble(double(bw) * kScreenPixelsPerInch / info.unitsPerInch));
+        info.height = int(RoundHalfEvenDouble(double(bh) * kScreenPixelsPerInch / info.unitsPerInch));
         return info;
     }
     // Without the placeable header the size is the window the records set up.
@@ -162,14 +160,14 @@ MetafilePieces EmfPieces(const Bitmap& picture) {
     std::vector<std::uint8_t>& out = pieces.head;
     out.reserve(108 + 80 + dib.size());
     ByteWriter o(out);
-    const IntRect bounds{0, 0, w - 1, h - 1};
-    auto rect = [&](const IntRect& r) { o.i32(r.left), o.i32(r.top), o.i32(r.right), o.i32(r.bottom); };
+    const Rect bounds{0, 0, w - 1, h - 1};
+    auto rect = [&](const Rect& r) { o.i32(r.left), o.i32(r.top), o.i32(r.right), o.i32(r.bottom); };
 
     o.u32(EMR_HEADER);
     o.u32(108);
     rect(bounds);
-    rect({0, 0, std::int32_t(roundEven(w * 2540.0 / kScreenPixelsPerInch)),
-          std::int32_t(roundEven(h * 2540.0 / kScreenPixelsPerInch))});
+    rect({0, 0, std::int32_t(RoundHalfEvenDouble(w * 2540.0 / kScreenPixelsPerInch)),
+          std::int32_t(RoundHalfEvenDouble(h * 2540.0 / kScreenPixelsPerInch))});
     o.u32(kEmfSignature);
     o.u32(0x10000);
     const std::size_t totalAt = o.size();

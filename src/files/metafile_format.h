@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/geometry.h"
 #include "platform/bitmap.h"
 
 namespace grabwell {
@@ -52,20 +53,17 @@ enum WmfRecord : std::uint16_t {
     META_STRETCHDIB = 0x0F43,
 };
 
-struct IntRect {
-    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
-};
-
-// What the headers of a metafile say.
+// What the headers of a metafile say. The rectangles hold the four edges as the file gives them,
+// in the file's units; the bounds' right and bottom edges are inclusive there.
 struct MetafileInfo {
     MetafileKind kind = MetafileKind::Enhanced;
     int width = 0, height = 0;    // the picture's size in screen pixels (96 per inch)
     // Enhanced: the picture frame in 0.01 mm, the bounds and the reference device.
-    IntRect frame, bounds;
+    Rect frame, bounds;
     std::int32_t deviceWidth = 0, deviceHeight = 0, millimetresWidth = 0, millimetresHeight = 0;
     // Windows: the placeable bounding box in logical units (when placeable) and where the records start.
     bool placeable = false;
-    IntRect box;
+    Rect box;
     int unitsPerInch = 0;
     std::size_t recordsOffset = 0;   // first record after the headers
 };

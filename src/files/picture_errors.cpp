@@ -5,7 +5,7 @@
 namespace grabwell {
 
 namespace {
-std::atomic<long long> g_maxPixels{kDefaultMaxPicturePixels};
+std::atomic<long long> g_maxPixels{kMaxPicturePixels};
 }
 
 long long MaxPicturePixels() { return g_maxPixels.load(); }

@@ -3,13 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-namespace grabwell {
+#include "base/decode_error.h"
+#include "base/picture_limits.h"
 
-// A decoder's complaint about the bytes it was given (no file name yet).
-class DecodeError : public std::runtime_error {
-public:
-    explicit DecodeError(const std::string& fault) : std::runtime_error(fault) {}
-};
+namespace grabwell {
 
 // A picture file could not be read: names the file and the fault. GIF files keep the GIF codec's
 // own GIFException instead, with its fixed messages.
@@ -34,11 +31,8 @@ private:
     std::string path_;
 };
 
-// Largest picture a loader accepts: checked against the sizes in a header before any
-// allocation, so a forged header cannot make us allocate without bound. The fuzz targets lower
-// the pixel limit to keep each run small.
-constexpr long long kDefaultMaxPicturePixels = 1LL << 27;
-constexpr int kMaxPictureSide = 1 << 16;
+// The pixel limit the loaders apply: kMaxPicturePixels unless lowered. The fuzz targets lower it
+// to keep each run small.
 long long MaxPicturePixels();
 void SetMaxPicturePixels(long long pixels);
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/byte_order.h"
 #include "gif/gif_byte_reader.h"
 #include "gif/gif_exception.h"
 #include "gif/gif_image.h"
@@ -48,14 +49,14 @@ void TGIFGraphicControlExtension::LoadBody(TGIFByteReader& in) {
     std::uint8_t body[6] = {};
     if (in.Read(body, 6) < 6 && Image()) Image()->Warning("Premature end of data");
     packed_ = body[1];
-    delay_ = std::uint16_t(body[2] | (body[3] << 8));
+    delay_ = readU16(body + 2);
     transparentIndex_ = body[4];
 }
 
 void TGIFGraphicControlExtension::SaveBody(std::vector<std::uint8_t>& out) const {
     out.push_back(4);
     out.push_back(packed_);
-    TGIFWriter::PutWord(out, delay_);
+    ByteWriter(out).u16(delay_);
     out.push_back(transparentIndex_);
     out.push_back(0);
 }
@@ -110,11 +111,10 @@ void TGIFAppExtNSLoop::LoadData(TGIFByteReader& in) {
     forEachSubBlock(in, [this](const std::uint8_t* block, std::size_t size) {
         if ((block[0] & 7) == 1) {
             if (size < 3) throw GIFException("Invalid GIF data");
-            loops_ = std::uint16_t(block[1] | (block[2] << 8));
+            loops_ = readU16(block + 1);
         } else if ((block[0] & 7) == 2) {
             if (size < 5) throw GIFException("Invalid GIF data");
-            bufferSize_ = std::uint32_t(block[1]) | (std::uint32_t(block[2]) << 8) | (std::uint32_t(block[3]) << 16) |
-                          (std::uint32_t(block[4]) << 24);
+            bufferSize_ = readU32(block + 1);
         }
     });
 }
@@ -122,11 +122,11 @@ void TGIFAppExtNSLoop::LoadData(TGIFByteReader& in) {
 void TGIFAppExtNSLoop::SaveData(std::vector<std::uint8_t>& out) const {
     out.push_back(3);
     out.push_back(1);
-    TGIFWriter::PutWord(out, loops_);
+    ByteWriter(out).u16(loops_);
     if (bufferSize_ != 0) {
         out.push_back(5);
         out.push_back(2);
-        for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(bufferSize_ >> (8 * i)));
+        ByteWriter(out).u32(bufferSize_);
     }
     out.push_back(0);
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "base/picture_limits.h"
 #include "gif/gif_exception.h"
 #include "gif/gif_frame.h"
 #include "platform/bitmap.h"
@@ -33,8 +34,8 @@ using TGIFWarningEvent = std::function<void(const std::string& message)>;
 // error "GIF image too large (W x H pixels)". Frames, extensions and their data together beyond
 // MaxTotalBytes end the load with a warning, keeping the frames read so far.
 struct TGIFReadLimits {
-    std::uint64_t MaxFramePixels = std::uint64_t(1) << 27;  // 128 Mi pixels: 11585 × 11585, 4 × 8K screens
-    std::uint64_t MaxTotalBytes = std::uint64_t(1) << 30;   // all frames of an animation together
+    std::uint64_t MaxFramePixels = std::uint64_t(kMaxPicturePixels);
+    std::uint64_t MaxTotalBytes = std::uint64_t(1) << 30;  // all frames of an animation together
 };
 
 class TGIFImage {

@@ -6,14 +6,9 @@
 
 namespace grabwell {
 
-// Pieces of the byte stream: 16-bit words (little-endian), and data cut into sub-blocks of at
-// most 255 bytes followed by the terminator.
+// Data cut into sub-blocks of at most 255 bytes followed by the terminator.
 class TGIFWriter {
 public:
-    static void PutWord(std::vector<std::uint8_t>& out, unsigned v) {
-        out.push_back(std::uint8_t(v & 0xFF));
-        out.push_back(std::uint8_t((v >> 8) & 0xFF));
-    }
     static void WriteSubBlocks(std::vector<std::uint8_t>& out, const std::uint8_t* data, std::size_t size);
 };
 

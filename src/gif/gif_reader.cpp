@@ -8,6 +8,7 @@
 #include <istream>
 #include <stdexcept>
 
+#include "base/byte_order.h"
 #include "gif/gif_byte_reader.h"
 #include "gif/gif_image.h"
 #include "gif/gif_lzw_decoder.h"
@@ -19,8 +20,6 @@ constexpr std::uint8_t kExtension = 0x21, kImage = 0x2C, kTrailer = 0x3B;
 // What a frame and an extension cost beyond their pixels and data (objects, tables), so that
 // endless tiny frames or extensions hit the memory limit too.
 constexpr std::uint64_t kFrameOverhead = 1024, kExtensionOverhead = 64;
-
-std::uint16_t word(const std::uint8_t* b) { return std::uint16_t(b[0] | (b[1] << 8)); }
 
 bool isGifSignature(const std::uint8_t* s) {
     return std::toupper(s[0]) == 'G' && std::toupper(s[1]) == 'I' && std::toupper(s[2]) == 'F';
@@ -105,8 +104,8 @@ private:
         std::memcpy(header.Signature.data(), signature, 6);
         std::uint8_t d[7];
         in_.ReadExact(d, 7);
-        header.Width = word(d);
-        header.Height = word(d + 2);
+        header.Width = readU16(d);
+        header.Height = readU16(d + 2);
         header.Packed = d[4];
         header.BackgroundColorIndex = d[5];
         header.AspectRatio = d[6];
@@ -150,10 +149,10 @@ private:
         std::uint8_t d[10];
         in_.ReadExact(d, 10);
         TGIFImageDescriptor& descriptor = frame->Descriptor;
-        descriptor.Left = word(d + 1);
-        descriptor.Top = word(d + 3);
-        descriptor.Width = word(d + 5);
-        descriptor.Height = word(d + 7);
+        descriptor.Left = readU16(d + 1);
+        descriptor.Top = readU16(d + 3);
+        descriptor.Width = readU16(d + 5);
+        descriptor.Height = readU16(d + 7);
         descriptor.Packed = d[9];
         if (descriptor.Width == 0 || descriptor.Height == 0) {
             image_.Warning("Image width or height is zero; using the logical screen size");

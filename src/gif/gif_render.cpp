@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/clamp.h"
 #include "gif/gif_color_lookup.h"
 
 namespace grabwell {
@@ -47,7 +48,7 @@ Bitmap cubeDitheredBitmap(const std::uint8_t* indices, int width, int height, st
             const std::size_t at = std::size_t(x + 1) * 3;
             for (int k = 0; k < 3; ++k) {
                 // Division by 16 cuts toward zero, as the carried error may be negative.
-                value[k] = std::clamp(channel[k] + (current[at + k] + 8) / 16, 0, 255);
+                value[k] = ClampToByte(channel[k] + (current[at + k] + 8) / 16);
                 level[k] = TCubeColorLookup::Level(value[k]);
             }
             dst[x] = TCubeColorLookup::Index(level[0], level[1], level[2]);

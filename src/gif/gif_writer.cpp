@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "base/byte_order.h"
 #include "gif/gif_image.h"
 #include "gif/gif_lzw_encoder.h"
 
@@ -42,8 +43,9 @@ std::vector<std::uint8_t> TGIFImage::SaveToBytes() const {
     out.reserve(estimate);
 
     // Logical screen descriptor.
-    TGIFWriter::PutWord(out, header_.Width);
-    TGIFWriter::PutWord(out, header_.Height);
+    ByteWriter words(out);
+    words.u16(header_.Width);
+    words.u16(header_.Height);
     std::uint8_t packed = std::uint8_t((((largestBits - 1) & 7) << 4) | ((largestBits - 1) & 7));
     if (!global.Empty()) packed |= std::uint8_t(0x80 | (global.Sorted() ? 0x08 : 0));
     out.push_back(packed);
@@ -59,10 +61,10 @@ std::vector<std::uint8_t> TGIFImage::SaveToBytes() const {
 
         const TGIFImageDescriptor& d = frame->Descriptor;
         out.push_back(0x2C);
-        TGIFWriter::PutWord(out, d.Left);
-        TGIFWriter::PutWord(out, d.Top);
-        TGIFWriter::PutWord(out, d.Width);
-        TGIFWriter::PutWord(out, d.Height);
+        words.u16(d.Left);
+        words.u16(d.Top);
+        words.u16(d.Width);
+        words.u16(d.Height);
         const TGIFColorMap& local = frame->ColorMap;
         int bits, colorCount;
         if (!local.Empty()) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/byte_order.h"
 #include "platform/palettes.h"
 
 namespace grabwell {
@@ -42,7 +43,7 @@ void decodeRow(PixelFormat pf, const std::vector<Rgb>& table, const std::uint8_t
         return;
     case PixelFormat::Bits16:
         for (int x = 0; x < width; ++x, src += 2, out += 3) {
-            const unsigned v = src[0] | (unsigned(src[1]) << 8);
+            const unsigned v = readU16(src);
             const unsigned r = (v >> 11) & 31, g = (v >> 5) & 63, b = v & 31;
             out[0] = std::uint8_t((b << 3) | (b >> 2));
             out[1] = std::uint8_t((g << 2) | (g >> 4));
@@ -51,7 +52,7 @@ void decodeRow(PixelFormat pf, const std::vector<Rgb>& table, const std::uint8_t
         return;
     case PixelFormat::Bits15:
         for (int x = 0; x < width; ++x, src += 2, out += 3) {
-            const unsigned v = src[0] | (unsigned(src[1]) << 8);
+            const unsigned v = readU16(src);
             const unsigned r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
             out[0] = std::uint8_t((b << 3) | (b >> 2));
             out[1] = std::uint8_t((g << 3) | (g >> 2));
@@ -91,15 +92,13 @@ void encodeRow(PixelFormat pf, NearestColorMatcher* matcher, const std::uint8_t*
     case PixelFormat::Bits16:
         for (int x = 0; x < width; ++x, in += 3, dst += 2) {
             const unsigned v = ((unsigned(in[2]) >> 3) << 11) | ((unsigned(in[1]) >> 2) << 5) | (in[0] >> 3);
-            dst[0] = std::uint8_t(v);
-            dst[1] = std::uint8_t(v >> 8);
+            writeU16(dst, std::uint16_t(v));
         }
         return;
     case PixelFormat::Bits15:
         for (int x = 0; x < width; ++x, in += 3, dst += 2) {
             const unsigned v = ((unsigned(in[2]) >> 3) << 10) | ((unsigned(in[1]) >> 3) << 5) | (in[0] >> 3);
-            dst[0] = std::uint8_t(v);
-            dst[1] = std::uint8_t(v >> 8);
+            writeU16(dst, std::uint16_t(v));
         }
         return;
     case PixelFormat::Bits8:

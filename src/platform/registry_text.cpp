@@ -2,120 +2,23 @@
 
 #include <cstdio>
 
+#include "base/byte_order.h"
+#include "base/utf16_text.h"
+#include "base/utf8.h"
+
 namespace grabwell {
 namespace {
 
 // ---- Text encodings -------------------------------------------------------------------------
-// Bytes that are not UTF-8 travel through UTF-16 as the lone surrogates U+DC80..U+DCFF, so a
-// text made of arbitrary bytes (a file name, say) comes back exactly as it went out.
 
-constexpr char32_t EscapedByteBase = 0xDC00;
-
-// One code point from s at i; returns the length used, 0 when the bytes there are not UTF-8.
-std::size_t utf8Sequence(std::string_view s, std::size_t i, char32_t& cp) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char b0 = byte(i);
-    if (b0 < 0x80) {
-        cp = b0;
-        return 1;
-    }
-    std::size_t len;
-    char32_t min;
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2, cp = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3, cp = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4, cp = b0 & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + len > s.size()) return 0;
-    for (std::size_t k = 1; k < len; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return len;
-}
-
+// A text a quoted line can carry: well-formed UTF-8 without control characters.
 bool isPlainUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
-        char32_t cp;
-        std::size_t n = utf8Sequence(s, i, cp);
-        if (n == 0 || cp < 0x20) return false;
-        i += n;
+        const Utf8Char c = decodeUtf8(s, i);
+        if (c.length == 0 || c.codePoint < 0x20) return false;
+        i += c.length;
     }
     return true;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
-
-void appendUnit(std::vector<std::uint8_t>& out, std::uint32_t unit) {
-    out.push_back(std::uint8_t(unit & 0xFF));
-    out.push_back(std::uint8_t(unit >> 8));
-}
-
-// UTF-16LE with the terminating zero, as the registry keeps texts.
-std::vector<std::uint8_t> utf16FromUtf8(std::string_view s) {
-    std::vector<std::uint8_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        char32_t cp;
-        std::size_t n = utf8Sequence(s, i, cp);
-        if (n == 0) {
-            appendUnit(out, EscapedByteBase + static_cast<unsigned char>(s[i]));
-            ++i;
-            continue;
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            appendUnit(out, 0xD800 + (cp >> 10));
-            appendUnit(out, 0xDC00 + (cp & 0x3FF));
-        } else {
-            appendUnit(out, cp);
-        }
-        i += n;
-    }
-    appendUnit(out, 0);
-    return out;
-}
-
-// A registry text ends at its first zero unit.
-std::string utf8FromUtf16(const std::uint8_t* p, std::size_t bytes) {
-    std::string out;
-    std::size_t units = bytes / 2;
-    auto unit = [&](std::size_t k) -> char32_t { return char32_t(p[2 * k] | (p[2 * k + 1] << 8)); };
-    for (std::size_t k = 0; k < units; ++k) {
-        char32_t u = unit(k);
-        if (u == 0) break;
-        if (u >= 0xD800 && u <= 0xDBFF && k + 1 < units && unit(k + 1) >= 0xDC00 && unit(k + 1) <= 0xDFFF) {
-            appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(k + 1) - 0xDC00));
-            ++k;
-        } else if (u >= EscapedByteBase + 0x80 && u <= EscapedByteBase + 0xFF) {
-            out += char(u - EscapedByteBase);
-        } else if (u >= 0xD800 && u <= 0xDFFF) {
-            appendUtf8(out, 0xFFFD);
-        } else {
-            appendUtf8(out, u);
-        }
-    }
-    return out;
 }
 
 // ---- Reading ---------------------------------------------------------------------------------
@@ -271,13 +174,12 @@ private:
         RegValue v;
         if (type == std::uint32_t(RegType::Sz) || type == std::uint32_t(RegType::ExpandSz)) {
             if (bytes.size() % 2 != 0) fail("text of an odd number of bytes");
-            std::string text = utf8FromUtf16(bytes.data(), bytes.size());
+            std::string text = utf8FromUtf16le(bytes);
             v = type == std::uint32_t(RegType::Sz) ? RegValue::string(std::move(text))
                                                     : RegValue::expandString(std::move(text));
         } else if (type == std::uint32_t(RegType::Dword)) {
             if (bytes.size() != 4) fail("dword of other than four bytes");
-            v = RegValue::integer(std::int32_t(std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
-                                               std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24));
+            v = RegValue::integer(std::int32_t(readU32(bytes.data())));
         } else {
             v = RegValue::other(type, std::move(bytes));
         }
@@ -355,9 +257,9 @@ void appendValue(std::string& out, const std::string& name, const RegValue& v) {
     } else if (v.is(RegType::Sz) && isPlainUtf8(v.text)) {
         appendQuoted(out, v.text);
     } else if (v.is(RegType::Sz)) {
-        appendHex(out, "hex(1):", utf16FromUtf8(v.text), lineStart);
+        appendHex(out, "hex(1):", utf16leFromUtf8(v.text), lineStart);
     } else if (v.is(RegType::ExpandSz)) {
-        appendHex(out, "hex(2):", utf16FromUtf8(v.text), lineStart);
+        appendHex(out, "hex(2):", utf16leFromUtf8(v.text), lineStart);
     } else if (v.is(RegType::Binary)) {
         appendHex(out, "hex:", v.raw, lineStart);
     } else {
@@ -368,17 +270,14 @@ void appendValue(std::string& out, const std::string& name, const RegValue& v) {
     out += '\n';
 }
 
-std::string utf8FromUtf16File(std::string_view text) {
-    return utf8FromUtf16(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
-
 }  // namespace
 
 RegistryData parseRegistryText(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") return RegTextReader(text.substr(3)).read();
     if (text.substr(0, 2) == "\xFF\xFE") {
         if (text.size() % 2 != 0) throw RegistryFormatError(0, "UTF-16 text of an odd number of bytes");
-        std::string utf8 = utf8FromUtf16File(text.substr(2));
+        const std::string_view units = text.substr(2);
+        std::string utf8 = utf8FromUtf16le({reinterpret_cast<const std::uint8_t*>(units.data()), units.size()});
         return RegTextReader(utf8).read();
     }
     return RegTextReader(text).read();

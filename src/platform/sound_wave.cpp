@@ -5,25 +5,15 @@
 #include <cstring>
 #include <numbers>
 
+#include "base/byte_order.h"
+#include "base/clamp.h"
+
 namespace grabwell {
 namespace {
 
 constexpr int kRate = 22050;
 constexpr std::size_t kFileSize = 4636;
 constexpr std::size_t kHeaderSize = 44;
-
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(std::uint8_t(v));
-    out.push_back(std::uint8_t(v >> 8));
-}
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-void putTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
-
-std::uint32_t get16(const std::uint8_t* p) { return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8; }
-std::uint32_t get32(const std::uint8_t* p) { return get16(p) | get16(p + 2) << 16; }
 
 // Two clicks of a mechanical shutter: noise and a ring of metal, each dying away fast. The noise
 // comes from a fixed linear congruential generator so the bytes never change.
@@ -45,7 +35,7 @@ std::vector<std::uint8_t> makeSamples(std::size_t count) {
         }
         const double fadeOut = std::min(1.0, double(count - i) / 200.0);
         const long sample = std::lround(128 + 110 * value * fadeOut);
-        samples[i] = std::uint8_t(std::clamp(sample, 0L, 255L));
+        samples[i] = ClampToByte(sample);
     }
     return samples;
 }
@@ -54,21 +44,22 @@ std::vector<std::uint8_t> makeWave() {
     const std::size_t dataSize = kFileSize - kHeaderSize;
     std::vector<std::uint8_t> out;
     out.reserve(kFileSize);
-    putTag(out, "RIFF");
-    put32(out, std::uint32_t(kFileSize - 8));
-    putTag(out, "WAVE");
-    putTag(out, "fmt ");
-    put32(out, 16);
-    put16(out, 1);  // PCM
-    put16(out, 1);  // channels
-    put32(out, kRate);
-    put32(out, kRate);  // bytes per second
-    put16(out, 1);      // block align
-    put16(out, 8);      // bits per sample
-    putTag(out, "data");
-    put32(out, std::uint32_t(dataSize));
+    ByteWriter o(out);
+    o.bytes("RIFF", 4);
+    o.u32(std::uint32_t(kFileSize - 8));
+    o.bytes("WAVE", 4);
+    o.bytes("fmt ", 4);
+    o.u32(16);
+    o.u16(1);  // PCM
+    o.u16(1);  // channels
+    o.u32(kRate);
+    o.u32(kRate);  // bytes per second
+    o.u16(1);      // block align
+    o.u16(8);      // bits per sample
+    o.bytes("data", 4);
+    o.u32(std::uint32_t(dataSize));
     const std::vector<std::uint8_t> samples = makeSamples(dataSize);
-    out.insert(out.end(), samples.begin(), samples.end());
+    o.bytes(samples.data(), samples.size());
     return out;
 }
 
@@ -82,19 +73,19 @@ const std::vector<std::uint8_t>& captureSoundWave() {
 std::optional<WavePcm> parseWave(const std::uint8_t* data, std::size_t size) {
     if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
         return std::nullopt;
-    const std::size_t end = std::min<std::size_t>(size, std::size_t(get32(data + 4)) + 8);
+    const std::size_t end = std::min<std::size_t>(size, std::size_t(readU32(data + 4)) + 8);
     WavePcm pcm;
     bool haveFormat = false;
     std::size_t pos = 12;
     while (pos + 8 <= end) {
         const std::uint8_t* chunk = data + pos;
-        const std::size_t length = get32(chunk + 4);
+        const std::size_t length = readU32(chunk + 4);
         if (length > end - pos - 8) return std::nullopt;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (length < 16 || get16(chunk + 8) != 1) return std::nullopt;  // PCM only
-            pcm.channels = int(get16(chunk + 10));
-            pcm.sampleRate = int(get32(chunk + 12));
-            pcm.bitsPerSample = int(get16(chunk + 22));
+            if (length < 16 || readU16(chunk + 8) != 1) return std::nullopt;  // PCM only
+            pcm.channels = int(readU16(chunk + 10));
+            pcm.sampleRate = int(readU32(chunk + 12));
+            pcm.bitsPerSample = int(readU16(chunk + 22));
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (!haveFormat) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/rounding.h"
 #include "print/layout_arithmetic.h"
 
 namespace grabwell {
@@ -20,7 +21,7 @@ std::int32_t checkedProduct(std::int32_t a, std::int32_t b) {
 
 std::int32_t ScaleFactor(std::int32_t printerDpi, std::int32_t screenDpi) {
     if (screenDpi <= 0) throw std::invalid_argument("The screen resolution is not known");
-    return RoundHalfEven(double(printerDpi) / double(screenDpi)) + 1;
+    return RoundLayoutValue(double(printerDpi) / double(screenDpi)) + 1;
 }
 
 std::int32_t FooterLineCount(const FooterSwitches& footer) {
@@ -37,12 +38,12 @@ void FitToPage(std::int32_t& W, std::int32_t& H, std::int32_t PW, std::int32_t P
     }
     if (W >= PW) {
         const double r = double(W) / double(PW);
-        H = RoundHalfEven(double(H) / r);
+        H = RoundLayoutValue(double(H) / r);
         W = PW;
     }
     if (H >= PA) {
         const double r = double(H) / double(PA);
-        W = RoundHalfEven(double(W) / r);
+        W = RoundLayoutValue(double(W) / r);
         H = PA;
     }
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <new>
 
+#include "base/rounding.h"
 #include "platform/bitmap.h"
 
 namespace grabwell {
@@ -207,8 +207,8 @@ void TFastBMP::ResizeTo(TFastRGB& dstBase) const {
     // Enlarging: every source pixel becomes a block of the line, later blocks overwriting earlier
     // ones where they overlap. Which source column finally lands in each line column is the same
     // for every row, so it is worked out once.
-    const std::int64_t blockW = std::int64_t(std::nearbyintl(static_cast<long double>(scaleX) + 0.5L));
-    const std::int64_t blockH = std::int64_t(std::nearbyintl(static_cast<long double>(scaleY) + 0.5L));
+    const std::int64_t blockW = RoundHalfEvenExtended(static_cast<long double>(scaleX) + 0.5L);
+    const std::int64_t blockH = RoundHalfEvenExtended(static_cast<long double>(scaleY) + 0.5L);
     std::vector<std::int32_t> lineSource(std::size_t(dst->Width), -1);
     for (std::int32_t j = 0; j < Width; ++j) {
         const std::int64_t c0 = std::int64_t(static_cast<long double>(j) * scaleX);

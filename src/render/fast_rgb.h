@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/clamp.h"
 #include "platform/color.h"
 
 namespace grabwell {
@@ -19,11 +20,6 @@ static_assert(sizeof(TPixelBGR) == 3, "pixels are packed three bytes");
 
 // A user-interface colour 0x00BBGGRR as a pixel; the top byte is ignored.
 constexpr TPixelBGR ColorToPixel(TColor color) { return TPixelBGR{blueOf(color), greenOf(color), redOf(color)}; }
-
-// 255 above 255, 0 below 0, else the value.
-constexpr std::uint8_t ClampToByte(std::int32_t v) {
-    return v > 255 ? std::uint8_t(255) : v < 0 ? std::uint8_t(0) : std::uint8_t(v);
-}
 
 // High above High; otherwise Low below Low; otherwise V. High is tested first, so Low > High
 // yields High.

@@ -5,9 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__) && defined(__x86_64__)
-#include <emmintrin.h>
-#endif
+#include "base/rounding.h"
 
 namespace grabwell {
 
@@ -15,27 +13,6 @@ namespace {
 
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 constexpr long double kDegreesToRadians = 0.017453292519943295769L;
-
-// Round to nearest, halves to the even neighbour: the x87 store in its default rounding mode,
-// without the library call and control-word switching a cast or nearbyintl costs.
-inline std::int64_t roundEven(long double v) {
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
-    std::int64_t r;
-    asm("fistpll %0" : "=m"(r) : "t"(v) : "st");
-    return r;
-#else
-    return std::int64_t(std::nearbyintl(v));
-#endif
-}
-
-// Round to nearest even of a double (the SSE conversion in its default rounding mode).
-inline std::int64_t roundEvenDouble(double v) {
-#if defined(__SSE2__) && defined(__x86_64__)
-    return _mm_cvtsd_si64(_mm_set_sd(v));
-#else
-    return std::int64_t(std::nearbyint(v));
-#endif
-}
 
 // Columns [first, last) of a destination row that can map inside the source; every other
 // column certainly maps outside. The mapping is affine in x, so this is solved in doubles with a
@@ -65,8 +42,8 @@ void SizeForRotation(const TFastBMP& src, TFastBMP& dst, long double angle) {
     const long double r = std::fabs(angle) * kDegreesToRadians;
     const long double c = std::cos(r), s = std::sin(r);
     const long double w = src.Width, h = src.Height;
-    const std::int64_t newWidth = roundEven(std::fabs(c * w) + std::fabs(s * h));
-    const std::int64_t newHeight = roundEven(std::fabs(s * w) + std::fabs(c * h));
+    const std::int64_t newWidth = RoundHalfEvenExtended(std::fabs(c * w) + std::fabs(s * h));
+    const std::int64_t newHeight = RoundHalfEvenExtended(std::fabs(s * w) + std::fabs(c * h));
     dst.SetSize(std::int32_t(newWidth), std::int32_t(newHeight));
 }
 
@@ -110,7 +87,7 @@ constexpr double kNearPixel = 1e-4;
 // Columns [x0, x1) of one destination row, each pixel by the definition: map its centre into
 // the source in extended precision, round, and interpolate the four pixels around that point.
 void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, const RotateRow& row, std::int32_t x0,
-               std::int32_t x1, std::int32_t cx) {
+               std::int32_t x1, std::int32_t cx, const NearestEvenRounding& nearest) {
     const std::size_t srcRow = std::size_t(src.RowSize);
     const std::int64_t dx0 = 2 * (std::int64_t(x0) - cx) + 1;
     long double dx = dx0;
@@ -119,14 +96,14 @@ void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, c
     for (std::int32_t x = x0; x < x1; ++x, dx += 2, dx64 += 2, out += 3) {
         const double ax = (dx64 * m.c64 - row.dyS64 - 1) / 2 + m.cx64 - m.offX64;
         const double ay = (dx64 * m.s64 + row.dyC64 - 1) / 2 + m.cy64 - m.offY64;
-        std::int64_t ix = roundEvenDouble(ax), iy = roundEvenDouble(ay);
+        std::int64_t ix = RoundHalfEvenDouble(ax, nearest), iy = RoundHalfEvenDouble(ay, nearest);
         const bool sure = m.doubleSafe && std::fabs(ax - double(ix)) < kSure && std::fabs(ay - double(iy)) < kSure;
         long double mx = 0, my = 0;
         if (!sure) {
             mx = (dx * m.c - row.dyS - 1) / 2 + m.cx - m.offX;
             my = (dx * m.s + row.dyC - 1) / 2 + m.cy - m.offY;
-            ix = roundEven(mx);
-            iy = roundEven(my);
+            ix = RoundHalfEvenExtended(mx, nearest);
+            iy = RoundHalfEvenExtended(my, nearest);
         }
         if (ix < 0 || ix >= m.srcWidth || iy < 0 || iy >= m.srcHeight) continue;
         const std::int64_t ix1 = ix + 1 < m.srcWidth ? ix + 1 : m.srcWidth - 1;
@@ -155,7 +132,7 @@ void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, c
                 const double top = fx64 * (p10[k] - p00[k]) + p00[k];
                 const double bottom = fx64 * (p11[k] - p01[k]) + p01[k];
                 const double value = top + fy64 * (bottom - top);
-                v[k] = roundEvenDouble(value);
+                v[k] = RoundHalfEvenDouble(value, nearest);
                 alike = alike && std::fabs(value - double(v[k])) < kSureValue;
             }
             if (alike) {
@@ -170,7 +147,7 @@ void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, c
             const long double top = fx * (p10[k] - p00[k]) + p00[k];
             const long double bottom = fx * (p11[k] - p01[k]) + p01[k];
             const long double v = top + fy * (bottom - top);
-            out[k] = ClampToByte(std::int32_t(roundEven(v)));
+            out[k] = ClampToByte(std::int32_t(RoundHalfEvenExtended(v, nearest)));
         }
     }
 }
@@ -194,6 +171,7 @@ void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy
     // compact patch of the source instead of a long diagonal through it.
     constexpr std::int32_t kTile = 64;
     std::vector<RotateRow> rows(static_cast<std::size_t>(kTile));
+    const NearestEvenRounding nearest;
     const double dx0 = double(1 - 2 * std::int64_t(cx));  // column 0's centre from the turn centre, doubled
     for (std::int32_t y0 = 0; y0 < dst.Height; y0 += kTile) {
         const std::int32_t y1 = std::min(dst.Height, y0 + kTile);
@@ -220,7 +198,9 @@ void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy
             for (std::int32_t y = y0; y < y1; ++y) {
                 const RotateRow& row = rows[std::size_t(y - y0)];
                 const std::int32_t from = std::max(x0, row.first), to = std::min(x0 + kTile, row.last);
-                if (from < to) rotateRun(m, src, reinterpret_cast<std::uint8_t*>(dst.Rows[std::size_t(y)]), row, from, to, cx);
+                if (from < to)
+                    rotateRun(m, src, reinterpret_cast<std::uint8_t*>(dst.Rows[std::size_t(y)]), row, from, to, cx,
+                              nearest);
             }
     }
 }

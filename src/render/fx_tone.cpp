@@ -21,18 +21,17 @@ void applyByteTable(TFastBMP& buffer, const std::uint8_t (&table)[256]) {
     for (; p < end; ++p) *p = table[*p];
 }
 
-// Amounts from outside the controls' ranges cannot overflow: the table arithmetic is 64-bit.
-inline std::uint8_t clampWide(std::int64_t v) { return v > 255 ? 255 : v < 0 ? 0 : std::uint8_t(v); }
-
 }  // namespace
 
+// Amounts from outside the controls' ranges cannot overflow: the table arithmetic is 64-bit,
+// and ClampToByte takes it at that width.
 void Brightness(TFastBMP& buffer, std::int32_t amount) {
     std::uint8_t t[256];
     if (amount < 0) {
         const std::int64_t a = -std::int64_t(amount);
-        for (std::int64_t v = 0; v < 256; ++v) t[v] = clampWide(v - ((v * a) >> 8));
+        for (std::int64_t v = 0; v < 256; ++v) t[v] = ClampToByte(v - ((v * a) >> 8));
     } else {
-        for (std::int64_t v = 0; v < 256; ++v) t[v] = clampWide(v + (((255 - v) * amount) >> 8));
+        for (std::int64_t v = 0; v < 256; ++v) t[v] = ClampToByte(v + (((255 - v) * amount) >> 8));
     }
     applyByteTable(buffer, t);
 }
@@ -40,8 +39,8 @@ void Brightness(TFastBMP& buffer, std::int32_t amount) {
 void Contrast(TFastBMP& buffer, std::int32_t amount) {
     std::uint8_t t[256];
     // div truncates toward zero, as C++ division does.
-    for (std::int64_t v = 0; v < 127; ++v) t[v] = clampWide(v - (std::abs(128 - v) * std::int64_t(amount)) / 256);
-    for (std::int64_t v = 127; v < 256; ++v) t[v] = clampWide(v + (std::abs(128 - v) * std::int64_t(amount)) / 256);
+    for (std::int64_t v = 0; v < 127; ++v) t[v] = ClampToByte(v - (std::abs(128 - v) * std::int64_t(amount)) / 256);
+    for (std::int64_t v = 127; v < 256; ++v) t[v] = ClampToByte(v + (std::abs(128 - v) * std::int64_t(amount)) / 256);
     applyByteTable(buffer, t);
 }
 
@@ -75,9 +74,9 @@ void ShiftColors(TFastBMP& buffer, std::int32_t r, std::int32_t g, std::int32_t 
     if (buffer.Empty()) return;
     std::uint8_t tb[256], tg[256], tr[256];
     for (std::int64_t v = 0; v < 256; ++v) {
-        tb[v] = clampWide(v + b);
-        tg[v] = clampWide(v + g);
-        tr[v] = clampWide(v + r);
+        tb[v] = ClampToByte(v + b);
+        tg[v] = ClampToByte(v + g);
+        tr[v] = ClampToByte(v + r);
     }
     for (std::int32_t y = 0; y < buffer.Height; ++y) {
         TPixelBGR* p = buffer.Rows[std::size_t(y)];

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <memory>
 #include <new>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "base/rounding.h"
 #include "render/colour_depth.h"
 #include "render/fast_bmp.h"
 #include "render/fast_draw.h"
@@ -21,9 +21,6 @@
 namespace grabwell {
 
 namespace {
-
-// Round with halves to the even neighbour (the default rounding mode).
-long long roundHalfEven(long double v) { return std::llrint(v); }
 
 // A buffer whose memory could not be had comes back empty; carrying on would show a blank or
 // half-drawn picture, so the render fails instead and the previous picture stays.
@@ -71,8 +68,8 @@ DisplayedSize displayedSizeFor(const Bitmap& source, const PictureOptions& optio
         h = height;
     } else {
         const long double percent = options.resize;
-        w = roundHalfEven((static_cast<long double>(width) / 100) * percent);
-        h = roundHalfEven((static_cast<long double>(height) / 100) * percent);
+        w = RoundHalfEvenExtended((static_cast<long double>(width) / 100) * percent);
+        h = RoundHalfEvenExtended((static_cast<long double>(height) / 100) * percent);
     }
     // A negative size has no picture to show.
     w = std::max(w, 0LL) + 2 * f;

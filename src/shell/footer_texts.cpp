@@ -4,8 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/utf8.h"
 #include "print/system_info.h"
-#include "config/text_cut.h"
 
 namespace grabwell {
 namespace {

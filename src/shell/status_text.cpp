@@ -1,6 +1,6 @@
 #include "shell/status_text.h"
 
-#include "print/layout_arithmetic.h"
+#include "base/rounding.h"
 
 namespace grabwell {
 
@@ -24,7 +24,7 @@ std::string ColorText(int bitsPerPixel) {
 std::int64_t PictureKilobytes(std::int32_t width, std::int32_t height, int bitsPerPixel) {
     // 64 bits: a large loaded picture would overflow a 32-bit product into a negative size.
     const std::int64_t bits = std::int64_t(width) * height * bitsPerPixel;
-    return std::int64_t(NearestHalfEven(double(bits) / 8.0 / 1024.0));
+    return RoundHalfEvenDouble(double(bits) / 8.0 / 1024.0);
 }
 
 std::string StatusText(std::int32_t width, std::int32_t height, int bitsPerPixel,

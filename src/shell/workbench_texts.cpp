@@ -18,21 +18,17 @@ std::string PictureViewHint() {
            "Shift + 点击挑选框架颜色         ";
 }
 
-WindowBounds FormShowBounds(const WindowBounds& window, std::int32_t desktopWidth,
-                            std::int32_t desktopHeight, std::int32_t primaryWidth,
-                            std::int32_t primaryHeight) {
-    if (window.left > desktopWidth || window.top > desktopHeight || window.width > desktopWidth ||
-        window.height > desktopHeight)
-        return {0, 0, primaryWidth, primaryHeight};
+Rect FormShowBounds(const Rect& window, std::int32_t desktopWidth, std::int32_t desktopHeight,
+                    std::int32_t primaryWidth, std::int32_t primaryHeight) {
+    if (window.left > desktopWidth || window.top > desktopHeight || window.width() > desktopWidth ||
+        window.height() > desktopHeight)
+        return Rect::FromSize(0, 0, primaryWidth, primaryHeight);
     return window;
 }
 
-WindowBounds CentreOnScreen(const WindowBounds& window, std::int32_t screenWidth,
-                            std::int32_t screenHeight) {
-    WindowBounds b = window;
-    b.left = (screenWidth - window.width) / 2;
-    b.top = (screenHeight - window.height) / 2;
-    return b;
+Rect CentreOnScreen(const Rect& window, std::int32_t screenWidth, std::int32_t screenHeight) {
+    return Rect::FromSize((screenWidth - window.width()) / 2, (screenHeight - window.height()) / 2, window.width(),
+                          window.height());
 }
 
 }  // namespace grabwell

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/geometry.h"
+
 namespace grabwell {
 
 // BitBtn1's hint: which printer the print button will use.
@@ -14,20 +16,13 @@ std::string EditorButtonHint(const std::string& editor);
 // The picture view's hint: three lines, each with nine trailing spaces, joined by CR LF.
 std::string PictureViewHint();
 
-struct WindowBounds {
-    std::int32_t left = 0, top = 0, width = 0, height = 0;
-    friend bool operator==(const WindowBounds&, const WindowBounds&) = default;
-};
-
 // On showing: a window whose left edge lies right of the desktop's width, whose top lies below
 // its height, or which is wider or taller than the desktop, covers the primary screen at 0, 0.
 // Equal values pass. The desktop spans all monitors.
-WindowBounds FormShowBounds(const WindowBounds& window, std::int32_t desktopWidth,
-                            std::int32_t desktopHeight, std::int32_t primaryWidth,
-                            std::int32_t primaryHeight);
+Rect FormShowBounds(const Rect& window, std::int32_t desktopWidth, std::int32_t desktopHeight,
+                    std::int32_t primaryWidth, std::int32_t primaryHeight);
 
 // On creation: centred on the primary screen, halves cut toward zero.
-WindowBounds CentreOnScreen(const WindowBounds& window, std::int32_t screenWidth,
-                            std::int32_t screenHeight);
+Rect CentreOnScreen(const Rect& window, std::int32_t screenWidth, std::int32_t screenHeight);
 
 }  // namespace grabwell

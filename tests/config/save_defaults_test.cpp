@@ -1,8 +1,8 @@
 // The save-defaults dialog's rules: extension radios, folder, name, defaults button.
 #include <gtest/gtest.h>
 
+#include "base/utf8.h"
 #include "config/save_defaults.h"
-#include "config/text_cut.h"
 
 namespace grabwell {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "files/byte_io.h"
+#include "base/byte_order.h"
 #include "platform/bitmap.h"
 
 namespace grabwell::test {

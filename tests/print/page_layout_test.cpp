@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <stdexcept>
 
 #include "print/layout_arithmetic.h"
@@ -10,38 +9,18 @@
 namespace grabwell {
 namespace {
 
-// Another library may leave the rounding mode changed; halves still go to even, and the mode
-// the caller set is left as it was.
-TEST(LayoutArithmetic, NearestHalfEvenIgnoresTheRoundingMode) {
-    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
-        std::fesetround(mode);
-        EXPECT_EQ(NearestHalfEven(2.5), 2.0);
-        EXPECT_EQ(NearestHalfEven(-3.5), -4.0);
-        EXPECT_EQ(NearestHalfEven(2.6), 3.0);
-        EXPECT_EQ(NearestHalfEven(-2.4), -2.0);
-        EXPECT_EQ(std::fegetround(), mode);
-        std::fesetround(FE_TONEAREST);
-    }
-}
-
-TEST(LayoutArithmetic, RoundHalfEvenAndMulDivDifferOnHalves) {
-    EXPECT_EQ(RoundHalfEven(2.5), 2);
-    EXPECT_EQ(RoundHalfEven(3.5), 4);
-    EXPECT_EQ(RoundHalfEven(-2.5), -2);
-    EXPECT_EQ(RoundHalfEven(7.5), 8);
-    EXPECT_EQ(RoundHalfEven(2.4999), 2);
-    EXPECT_THROW(RoundHalfEven(1.0 / 0.0), std::domain_error);
-    EXPECT_THROW(RoundHalfEven(3e9), std::domain_error);
-
-    EXPECT_EQ(MulDiv(5, 1, 2), 3);    // 2.5 away from zero
-    EXPECT_EQ(MulDiv(-5, 1, 2), -3);
-    EXPECT_EQ(MulDiv(5, -1, 2), -3);
-    EXPECT_EQ(MulDiv(7, 1, 2), 4);
-    EXPECT_EQ(MulDiv(1249, 10, 100), 125);  // 124.9
-    EXPECT_EQ(MulDiv(1244, 10, 100), 124);  // 124.4
-    EXPECT_EQ(MulDiv(2000000000, 3, 2), -1);  // does not fit 32 bits
-    EXPECT_EQ(MulDiv(1000000, 3000, 1000), 3000000);  // 64-bit intermediate
-    EXPECT_EQ(MulDiv(1, 1, 0), -1);
+// Halves to even like the other half-even rounding (tests/base), but a value the layout cannot
+// use is an error rather than a wrapped number.
+TEST(LayoutArithmetic, RoundLayoutValue) {
+    EXPECT_EQ(RoundLayoutValue(2.5), 2);
+    EXPECT_EQ(RoundLayoutValue(3.5), 4);
+    EXPECT_EQ(RoundLayoutValue(-2.5), -2);
+    EXPECT_EQ(RoundLayoutValue(7.5), 8);
+    EXPECT_EQ(RoundLayoutValue(2.4999), 2);
+    EXPECT_THROW(RoundLayoutValue(1.0 / 0.0), std::domain_error);
+    EXPECT_THROW(RoundLayoutValue(3e9), std::domain_error);
+    EXPECT_THROW(RoundLayoutValue(-1e300), std::domain_error);
+    EXPECT_EQ(RoundLayoutValue(-2147483648.4), -2147483647 - 1);
 }
 
 struct FactorCase { int printer, screen, factor; };

@@ -17,23 +17,23 @@ TEST(WorkbenchTexts, Hints) {
 }
 
 TEST(WorkbenchTexts, FormShowBounds) {
-    struct Case { WindowBounds in; bool reset; };
+    struct Case { Rect in; bool reset; };
     // Desktop 3840 x 1080 over two monitors, primary 1920 x 1080.
     const Case cases[] = {
-        {{100, 100, 626, 418}, false},
-        {{3840, 1080, 626, 418}, false},   // equal values pass
-        {{3841, 100, 626, 418}, true},     // left beyond the desktop's width
-        {{100, 1081, 626, 418}, true},     // top below its height
-        {{0, 0, 3840, 1080}, false},       // exactly as wide and tall
-        {{0, 0, 3841, 400}, true},
-        {{0, 0, 400, 1081}, true},
-        {{-500, -20, 626, 418}, false},    // off to the left or top is not checked
+        {Rect::FromSize(100, 100, 626, 418), false},
+        {Rect::FromSize(3840, 1080, 626, 418), false},   // equal values pass
+        {Rect::FromSize(3841, 100, 626, 418), true},     // left beyond the desktop's width
+        {Rect::FromSize(100, 1081, 626, 418), true},     // top below its height
+        {Rect::FromSize(0, 0, 3840, 1080), false},       // exactly as wide and tall
+        {Rect::FromSize(0, 0, 3841, 400), true},
+        {Rect::FromSize(0, 0, 400, 1081), true},
+        {Rect::FromSize(-500, -20, 626, 418), false},    // off to the left or top is not checked
     };
     for (const auto& c : cases) {
-        const WindowBounds out = FormShowBounds(c.in, 3840, 1080, 1920, 1080);
-        EXPECT_EQ(out, c.reset ? (WindowBounds{0, 0, 1920, 1080}) : c.in) << c.in.left << "," << c.in.top;
+        const Rect out = FormShowBounds(c.in, 3840, 1080, 1920, 1080);
+        EXPECT_EQ(out, c.reset ? Rect::FromSize(0, 0, 1920, 1080) : c.in) << c.in.left << "," << c.in.top;
     }
-    EXPECT_EQ(CentreOnScreen({0, 0, 626, 418}, 1025, 768), (WindowBounds{199, 175, 626, 418}));
+    EXPECT_EQ(CentreOnScreen(Rect::FromSize(0, 0, 626, 418), 1025, 768), Rect::FromSize(199, 175, 626, 418));
 }
 
 TEST(PopupTexts, ExactTexts) {

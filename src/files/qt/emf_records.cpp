@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "files/byte_io.h"
+#include "base/byte_order.h"
 #include "files/dib.h"
 #include "files/picture_errors.h"
 #include "files/qt/gdi_canvas.h"

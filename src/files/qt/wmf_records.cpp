@@ -1,7 +1,7 @@
 #include <functional>
 #include <queue>
 
-#include "files/byte_io.h"
+#include "base/byte_order.h"
 #include "files/dib.h"
 #include "files/picture_errors.h"
 #include "files/qt/gdi_canvas.h"

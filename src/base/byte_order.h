@@ -1,23 +1,34 @@
 #pragma once
-// Little-endian reading and writing of the fixed-layout headers and records of the picture
-// formats. ByteReader's reads are bounds-checked: a short file becomes a DecodeError, never a
-// wild read.
+// Little-endian numbers in bytes: the fixed-layout headers and records of the picture formats,
+// the GIF stream, the capture sound's WAVE file, the registry's UTF-16 texts and 16-bit pixels.
+// ByteReader's reads are bounds-checked: a short file becomes a DecodeError, never a wild read.
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "files/picture_errors.h"
+#include "base/decode_error.h"
 
 namespace grabwell {
 
-// Unchecked reads, for callers that have checked the bounds themselves.
-inline std::uint16_t readU16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
-inline std::uint32_t readU32(const std::uint8_t* p) {
+// Unchecked reads and writes at a pointer, for callers that have checked the bounds themselves
+// (pixel rows, buffers of a known size).
+constexpr std::uint16_t readU16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+constexpr std::uint32_t readU32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
 }
+constexpr void writeU16(std::uint8_t* p, std::uint16_t v) {
+    p[0] = std::uint8_t(v);
+    p[1] = std::uint8_t(v >> 8);
+}
+constexpr void writeU32(std::uint8_t* p, std::uint32_t v) {
+    writeU16(p, std::uint16_t(v));
+    writeU16(p + 2, std::uint16_t(v >> 16));
+}
 
+// Reads values one after the other from a span. Every read names what it reads: running out of
+// bytes throws DecodeError("the file ends inside the <what>").
 class ByteReader {
 public:
     explicit ByteReader(std::span<const std::uint8_t> data) : data_(data) {}
@@ -63,7 +74,7 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Appends little-endian values to a byte vector.
+// Appends little-endian values to a growing byte vector.
 class ByteWriter {
 public:
     explicit ByteWriter(std::vector<std::uint8_t>& out) : out_(out) {}
@@ -79,9 +90,7 @@ public:
     void zeros(std::size_t n) { out_.insert(out_.end(), n, 0); }
     std::size_t size() const { return out_.size(); }
     // Overwrites a 32-bit value written earlier (sizes known only at the end).
-    void patchU32(std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out_[at + i] = std::uint8_t(v >> (8 * i));
-    }
+    void patchU32(std::size_t at, std::uint32_t v) { writeU32(out_.data() + at, v); }
 
 private:
     std::vector<std::uint8_t>& out_;
