@@ -34,11 +34,11 @@ std::unique_ptr<RegistryStore> userRegistry() {
 
 }  // namespace
 
-TGrabwellApp::TGrabwellApp(TAppParts parts) {
+GrabwellApp::GrabwellApp(ProgramParts parts) {
     if (!parts.Platform) parts.Platform = CreatePlatform();
     if (!parts.Store) parts.Store = userRegistry();
-    program_ = std::make_unique<TProgram>(std::move(parts.Platform), std::move(parts.Store));
-    hints_ = std::make_unique<THintHandler>();
+    program_ = std::make_unique<ProgramState>(std::move(parts.Platform), std::move(parts.Store));
+    hints_ = std::make_unique<HintHandler>();
     hints_->install();
     tray_ = std::make_unique<TTray1>(*program_, parts.Shell);
     main_ = std::make_unique<TMain1>(*program_, *tray_);
@@ -51,7 +51,7 @@ TGrabwellApp::TGrabwellApp(TAppParts parts) {
     QObject::connect(tray_.get(), &TTray1::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-TGrabwellApp::~TGrabwellApp() {
+GrabwellApp::~GrabwellApp() {
     program_->Platform->OnHotkey = nullptr;
     info_.reset();
     main_.reset();
@@ -59,6 +59,6 @@ TGrabwellApp::~TGrabwellApp() {
     tray_.reset();
 }
 
-int TGrabwellApp::Run() { return QApplication::exec(); }
+int GrabwellApp::Run() { return QApplication::exec(); }
 
 }  // namespace grabwell

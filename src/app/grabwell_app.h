@@ -11,39 +11,39 @@ class QApplication;
 
 namespace grabwell {
 
-struct TProgram;
+struct ProgramState;
 class TTray1;
 class TMain1;
 class TInfo1;
-class THintHandler;
-class TNotifyShell;
+class HintHandler;
+class NotifyShell;
 
 // What the program runs on; anything left empty is the real thing.
-struct TAppParts {
-    TNotifyShell* Shell = nullptr;              // the desktop's notification area
-    std::unique_ptr<TPlatform> Platform;        // CreatePlatform()
+struct ProgramParts {
+    NotifyShell* Shell = nullptr;              // the desktop's notification area
+    std::unique_ptr<PlatformServices> Platform;        // CreatePlatform()
     std::unique_ptr<RegistryStore> Store;       // the per-user registry file
 };
 
-class TGrabwellApp {
+class GrabwellApp {
 public:
     // Creates the three windows (all hidden unless the settings hide the tray icon) and the core,
     // then runs the workbench's creation, which loads the settings.
-    explicit TGrabwellApp(TAppParts parts = {});
-    ~TGrabwellApp();
+    explicit GrabwellApp(ProgramParts parts = {});
+    ~GrabwellApp();
 
-    TProgram& Program() const { return *program_; }
+    ProgramState& Program() const { return *program_; }
     TTray1* Tray1() const { return tray_.get(); }
     TMain1* Main1() const { return main_.get(); }
     TInfo1* Info1() const { return info_.get(); }
-    THintHandler* Hints() const { return hints_.get(); }
+    HintHandler* Hints() const { return hints_.get(); }
 
     // Runs the message loop until the controller closes.
     int Run();
 
 private:
-    std::unique_ptr<TProgram> program_;
-    std::unique_ptr<THintHandler> hints_;
+    std::unique_ptr<ProgramState> program_;
+    std::unique_ptr<HintHandler> hints_;
     std::unique_ptr<TTray1> tray_;
     std::unique_ptr<TMain1> main_;
     std::unique_ptr<TInfo1> info_;

@@ -15,8 +15,8 @@ public:
     using QProxyStyle::QProxyStyle;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* ret) const override {
-        if (hint == SH_ToolTip_WakeUpDelay) return THintHandler::HintPause;
-        if (hint == SH_ToolTip_FallAsleepDelay) return THintHandler::HintShortPause;
+        if (hint == SH_ToolTip_WakeUpDelay) return HintHandler::HintPause;
+        if (hint == SH_ToolTip_FallAsleepDelay) return HintHandler::HintShortPause;
         return QProxyStyle::styleHint(hint, option, widget, ret);
     }
 };
@@ -29,7 +29,7 @@ QString hintText(QString text) {
 
 }  // namespace
 
-THintHandler::THintHandler(QObject* parent) : QObject(parent) {
+HintHandler::HintHandler(QObject* parent) : QObject(parent) {
     window_ = new QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
     window_->setObjectName(QStringLiteral("HintWindow"));
     window_->setForegroundRole(QPalette::ToolTipText);
@@ -41,28 +41,28 @@ THintHandler::THintHandler(QObject* parent) : QObject(parent) {
     window_->setTextFormat(Qt::PlainText);
     window_->setMaximumWidth(MaxWidth);
     hideTimer_.setSingleShot(true);
-    connect(&hideTimer_, &QTimer::timeout, this, &THintHandler::hideHint);
+    connect(&hideTimer_, &QTimer::timeout, this, &HintHandler::hideHint);
 }
 
-THintHandler::~THintHandler() { delete window_; }
+HintHandler::~HintHandler() { delete window_; }
 
-void THintHandler::install() {
+void HintHandler::install() {
     QApplication::setStyle(new HintTimingStyle(QApplication::style()->name()));
     qApp->installEventFilter(this);
 }
 
-void THintHandler::hideHint() {
+void HintHandler::hideHint() {
     hideTimer_.stop();
     window_->hide();
-    if (control_) disconnect(control_, &QObject::destroyed, this, &THintHandler::hideHint);
+    if (control_) disconnect(control_, &QObject::destroyed, this, &HintHandler::hideHint);
     control_ = nullptr;
 }
 
-void THintHandler::showHint(QWidget* control, const QPoint& globalPos) {
+void HintHandler::showHint(QWidget* control, const QPoint& globalPos) {
     if (control_ != control) {
-        if (control_) disconnect(control_, &QObject::destroyed, this, &THintHandler::hideHint);
+        if (control_) disconnect(control_, &QObject::destroyed, this, &HintHandler::hideHint);
         // A control that goes away takes its hint with it.
-        connect(control, &QObject::destroyed, this, &THintHandler::hideHint);
+        connect(control, &QObject::destroyed, this, &HintHandler::hideHint);
     }
     control_ = control;
     window_->setText(hintText(control->toolTip()));
@@ -86,7 +86,7 @@ void THintHandler::showHint(QWidget* control, const QPoint& globalPos) {
         hideTimer_.stop();
 }
 
-bool THintHandler::eventFilter(QObject* watched, QEvent* event) {
+bool HintHandler::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ToolTip: {
         auto* control = qobject_cast<QWidget*>(watched);

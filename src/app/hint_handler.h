@@ -9,7 +9,7 @@
 
 namespace grabwell {
 
-class THintHandler : public QObject {
+class HintHandler : public QObject {
     Q_OBJECT
 public:
     static constexpr int MaxWidth = 204;
@@ -17,8 +17,8 @@ public:
     static constexpr int HintShortPause = 100;  // ms before a hint while another was just shown
     static constexpr int HintHidePause = 2500;  // ms a hint stays up where it may go away
 
-    explicit THintHandler(QObject* parent = nullptr);
-    ~THintHandler() override;
+    explicit HintHandler(QObject* parent = nullptr);
+    ~HintHandler() override;
 
     // Installs the handler on the application (hint timing through the style, the filter for the
     // hint events).

@@ -11,6 +11,6 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     grabwell::PrepareApplication(app);
-    grabwell::TGrabwellApp grabwell;
+    grabwell::GrabwellApp grabwell;
     return grabwell.Run();
 }

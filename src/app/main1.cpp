@@ -33,9 +33,9 @@ struct BusyCursor {
 };
 
 // The clean-up command's questions and messages as message boxes.
-class TCleanupBoxes : public CleanupHost {
+class CleanupBoxes : public CleanupHost {
 public:
-    TCleanupBoxes(QWidget* parent, TTray1& controller) : parent_(parent), controller_(controller) {}
+    CleanupBoxes(QWidget* parent, TTray1& controller) : parent_(parent), controller_(controller) {}
     void questionBeep() override { QApplication::beep(); }
     bool confirm(const std::string& text) override { return AskYesNo(parent_, ToQString(text)); }
     void inform(const std::string& text) override { ShowBox(BoxKind::Information, parent_, ToQString(text)); }
@@ -48,7 +48,7 @@ private:
 
 }  // namespace
 
-TMain1::TMain1(TProgram& program, TTray1& controller, QWidget* parent)
+TMain1::TMain1(ProgramState& program, TTray1& controller, QWidget* parent)
     : QMainWindow(parent), program_(program), controller_(controller), ui_(std::make_unique<Ui::TMain1>()) {
     ui_->setupUi(this);
     statusText_ = new QLabel(ui_->StatusBar1);
@@ -65,7 +65,7 @@ TMain1::~TMain1() = default;
 const Bitmap& TMain1::DisplayedPicture() const { return ui_->Image1->Picture(); }
 
 void TMain1::ConnectCommands() {
-    TProgram& p = program_;
+    ProgramState& p = program_;
     auto on = [this](QAction* action, std::function<void()> command) {
         connect(action, &QAction::triggered, this, Guarded(std::move(command)));
     };
@@ -108,7 +108,7 @@ void TMain1::ConnectCommands() {
         const int index = i++;
         on(a, [this, index] { SelectMonitor(index); });
     }
-    connect(ui_->Image1, &TPictureView::MouseReleased, this,
+    connect(ui_->Image1, &PictureView::MouseReleased, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint pos) {
                 RunGuarded([&] { Image1MouseUp(b, m, pos); });
             });
@@ -202,7 +202,7 @@ void TMain1::Exit1Click() {
 }
 
 void TMain1::CleanupRegistryfromoldVersions1Click() {
-    TCleanupBoxes boxes(isVisible() ? this : nullptr, controller_);
+    CleanupBoxes boxes(isVisible() ? this : nullptr, controller_);
     grabwell::CleanupRegistryfromoldVersions1Click(*program_.Store, boxes);
 }
 

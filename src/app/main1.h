@@ -20,14 +20,14 @@ class QTimer;
 
 namespace grabwell {
 
-struct TProgram;
+struct ProgramState;
 class TTray1;
 
 class TMain1 : public QMainWindow, public PictureExporter, public SwitchItems {
     Q_OBJECT
 public:
     // Created hidden, after the controller, whose source picture it shows.
-    TMain1(TProgram& program, TTray1& controller, QWidget* parent = nullptr);
+    TMain1(ProgramState& program, TTray1& controller, QWidget* parent = nullptr);
     ~TMain1() override;
 
     // The form's creation: the controls, the settings, the hotkeys and the auto-save timer. Run by
@@ -94,7 +94,7 @@ private:
     void ToolButton7Click();
     void Timer1Timer();
 
-    TProgram& program_;
+    ProgramState& program_;
     TTray1& controller_;
     std::unique_ptr<Ui::TMain1> ui_;
     QLabel* statusText_ = nullptr;

@@ -7,16 +7,16 @@
 
 namespace grabwell {
 
-TPictureView::TPictureView(QWidget* parent) : QWidget(parent) {
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void TPictureView::SetPicture(Bitmap picture) {
+void PictureView::SetPicture(Bitmap picture) {
     picture_ = std::move(picture);
     PictureChanged();
 }
 
-void TPictureView::PictureChanged() {
+void PictureView::PictureChanged() {
     // The screen copy is made at the next paint: a capture saved while the workbench is hidden
     // never needs one, and a picture changed twice before a paint is copied once.
     image_ = QImage();
@@ -25,9 +25,9 @@ void TPictureView::PictureChanged() {
     update();
 }
 
-QSize TPictureView::sizeHint() const { return {picture_.width(), picture_.height()}; }
+QSize PictureView::sizeHint() const { return {picture_.width(), picture_.height()}; }
 
-void TPictureView::paintEvent(QPaintEvent* event) {
+void PictureView::paintEvent(QPaintEvent* event) {
     if (imageStale_) {
         image_ = BitmapToImage(picture_);
         imageStale_ = false;
@@ -37,7 +37,7 @@ void TPictureView::paintEvent(QPaintEvent* event) {
     painter.drawImage(QPoint(0, 0), image_);
 }
 
-void TPictureView::mouseReleaseEvent(QMouseEvent* event) {
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseReleased(event->button(), event->modifiers(), event->position().toPoint());
     QWidget::mouseReleaseEvent(event);
 }

@@ -7,10 +7,10 @@
 
 namespace grabwell {
 
-class TPictureView : public QWidget {
+class PictureView : public QWidget {
     Q_OBJECT
 public:
-    explicit TPictureView(QWidget* parent = nullptr);
+    explicit PictureView(QWidget* parent = nullptr);
 
     // The displayed picture. After changing it in place, call PictureChanged().
     Bitmap& Picture() { return picture_; }

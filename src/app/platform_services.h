@@ -15,9 +15,9 @@ namespace grabwell {
 
 // The hotkeys are held here for the capture dispatcher (a hotkey refused by the window system is
 // silently unavailable).
-class TPlatform : public HotkeyRegistration {
+class PlatformServices : public HotkeyRegistration {
 public:
-    virtual ~TPlatform() = default;
+    virtual ~PlatformServices() = default;
 
     virtual Rect VirtualDesktop() const = 0;
     // The monitors, the primary first.
@@ -40,9 +40,9 @@ public:
 };
 
 // The X11 services when the program runs on an X server, else the plain Qt version.
-std::unique_ptr<TPlatform> CreatePlatform();
+std::unique_ptr<PlatformServices> CreatePlatform();
 
 // Grabs through Qt's screens; no global hotkeys.
-std::unique_ptr<TPlatform> CreateQtPlatform();
+std::unique_ptr<PlatformServices> CreateQtPlatform();
 
 }  // namespace grabwell

@@ -12,20 +12,20 @@
 
 namespace grabwell {
 
-struct TProgram {
-    TProgram(std::unique_ptr<TPlatform> platform, std::unique_ptr<RegistryStore> store,
+struct ProgramState {
+    ProgramState(std::unique_ptr<PlatformServices> platform, std::unique_ptr<RegistryStore> store,
              SystemSources sources = SystemSources::Live())
         : Platform(std::move(platform)), Store(std::move(store)), SystemInfo(std::move(sources)) {}
-    TProgram(const TProgram&) = delete;
-    TProgram& operator=(const TProgram&) = delete;
+    ProgramState(const ProgramState&) = delete;
+    ProgramState& operator=(const ProgramState&) = delete;
 
-    std::unique_ptr<TPlatform> Platform;
+    std::unique_ptr<PlatformServices> Platform;
     std::unique_ptr<RegistryStore> Store;
     TSystemInfo SystemInfo;
     // Every setting as last loaded or gathered; the controls hold the live values of theirs.
     SettingsState Settings;
 
-    // Made by TGrabwellApp once the windows exist, before any of their handlers can run.
+    // Made by GrabwellApp once the windows exist, before any of their handlers can run.
     std::unique_ptr<ProgramCore> Core;
 };
 

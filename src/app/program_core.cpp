@@ -6,7 +6,7 @@
 
 namespace grabwell {
 
-ProgramCore::ProgramCore(TProgram& program, TTray1& controller, TMain1& workbench, TInfo1& popup)
+ProgramCore::ProgramCore(ProgramState& program, TTray1& controller, TMain1& workbench, TInfo1& popup)
     : Shell(controller, workbench, popup),
       Menus(controller, workbench),
       Dispatcher(controller, workbench, Shell, Menus, *program.Platform, program.Settings.Hotkeys),

@@ -10,13 +10,13 @@
 
 namespace grabwell {
 
-struct TProgram;
+struct ProgramState;
 class TTray1;
 class TMain1;
 class TInfo1;
 
 struct ProgramCore {
-    ProgramCore(TProgram& program, TTray1& controller, TMain1& workbench, TInfo1& popup);
+    ProgramCore(ProgramState& program, TTray1& controller, TMain1& workbench, TInfo1& popup);
     ProgramCore(const ProgramCore&) = delete;
     ProgramCore& operator=(const ProgramCore&) = delete;
 

@@ -15,7 +15,7 @@ namespace grabwell {
 
 namespace {
 
-class TQtPlatform : public TPlatform {
+class QtPlatform : public PlatformServices {
 public:
     Rect VirtualDesktop() const override {
         QScreen* s = QGuiApplication::primaryScreen();
@@ -50,6 +50,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<TPlatform> CreateQtPlatform() { return std::make_unique<TQtPlatform>(); }
+std::unique_ptr<PlatformServices> CreateQtPlatform() { return std::make_unique<QtPlatform>(); }
 
 }  // namespace grabwell

@@ -26,7 +26,7 @@ void ConnectSwitchCommand(QAction* item, QObject* context, std::function<void()>
     });
 }
 
-TTray1::TTray1(TProgram& program, TNotifyShell* shell, QWidget* parent)
+TTray1::TTray1(ProgramState& program, NotifyShell* shell, QWidget* parent)
     : QWidget(parent), program_(program), ui_(std::make_unique<Ui::TTray1>()) {
     ui_->setupUi(this);
     // A small tool window without border icons.

@@ -17,15 +17,15 @@ class QAction;
 
 namespace grabwell {
 
-struct TProgram;
-class TNotifyShell;
+struct ProgramState;
+class NotifyShell;
 class TTrayIcon;
 
 class TTray1 : public QWidget, public ScreenSource, public SwitchItems {
     Q_OBJECT
 public:
     // The shell is the notification area (tests pass a fake one).
-    explicit TTray1(TProgram& program, TNotifyShell* shell = nullptr, QWidget* parent = nullptr);
+    explicit TTray1(ProgramState& program, NotifyShell* shell = nullptr, QWidget* parent = nullptr);
     ~TTray1() override;
 
     // The last grabbed, pasted or loaded picture, and the area a desktop grab copies.
@@ -77,7 +77,7 @@ private:
     void DirectPrintNoDialog1Click();
     void Exit1Click();
 
-    TProgram& program_;
+    ProgramState& program_;
     std::unique_ptr<Ui::TTray1> ui_;
     TTrayIcon* TrayIcon1 = nullptr;
     Bitmap sourcePicture_;

@@ -11,7 +11,7 @@
 
 namespace grabwell {
 
-TQtNotifyShell::TQtNotifyShell(QObject* parent) : TNotifyShell(parent), tray_(new QSystemTrayIcon(this)) {
+QtNotifyShell::QtNotifyShell(QObject* parent) : NotifyShell(parent), tray_(new QSystemTrayIcon(this)) {
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         switch (reason) {
         case QSystemTrayIcon::Trigger: emit MouseMessage(TrayMouse::LeftUp); break;
@@ -22,28 +22,28 @@ TQtNotifyShell::TQtNotifyShell(QObject* parent) : TNotifyShell(parent), tray_(ne
     });
 }
 
-bool TQtNotifyShell::Add(const QIcon& icon, const QString& tip) {
+bool QtNotifyShell::Add(const QIcon& icon, const QString& tip) {
     tray_->setIcon(icon);
     tray_->setToolTip(tip);
     tray_->show();
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-bool TQtNotifyShell::Modify(int update, const QIcon& icon, const QString& tip) {
+bool QtNotifyShell::Modify(int update, const QIcon& icon, const QString& tip) {
     if (update & NifIcon) tray_->setIcon(icon);
     if (update & NifTip) tray_->setToolTip(tip);
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-bool TQtNotifyShell::Delete() {
+bool QtNotifyShell::Delete() {
     tray_->hide();
     return true;
 }
 
-TTrayIcon::TTrayIcon(QObject* owner, TNotifyShell* shell)
-    : QObject(owner), shell_(shell ? shell : new TQtNotifyShell(this)) {
+TTrayIcon::TTrayIcon(QObject* owner, NotifyShell* shell)
+    : QObject(owner), shell_(shell ? shell : new QtNotifyShell(this)) {
     if (shell_->parent() == nullptr) shell_->setParent(this);
-    connect(shell_, &TNotifyShell::MouseMessage, this, &TTrayIcon::MouseMessage);
+    connect(shell_, &NotifyShell::MouseMessage, this, &TTrayIcon::MouseMessage);
 }
 
 TTrayIcon::~TTrayIcon() {

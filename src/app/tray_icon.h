@@ -1,6 +1,6 @@
 #pragma once
 // TTrayIcon: one icon in the notification area, with its tooltip, click events and popup menu.
-// The notification area itself is reached through a TNotifyShell (Qt's tray icon in the program,
+// The notification area itself is reached through a NotifyShell (Qt's tray icon in the program,
 // a recording fake in tests).
 #include <functional>
 #include <memory>
@@ -21,7 +21,7 @@ enum class TrayMouse { LeftUp, LeftDoubleClick, RightUp, Other };
 // Which parts of the icon an update hands to the shell.
 enum TrayUpdate { NifMessage = 1, NifIcon = 2, NifTip = 4 };
 
-class TNotifyShell : public QObject {
+class NotifyShell : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -33,10 +33,10 @@ signals:
 };
 
 // The notification area of the desktop through QSystemTrayIcon.
-class TQtNotifyShell : public TNotifyShell {
+class QtNotifyShell : public NotifyShell {
     Q_OBJECT
 public:
-    explicit TQtNotifyShell(QObject* parent = nullptr);
+    explicit QtNotifyShell(QObject* parent = nullptr);
     bool Add(const QIcon& icon, const QString& tip) override;
     bool Modify(int update, const QIcon& icon, const QString& tip) override;
     bool Delete() override;
@@ -52,7 +52,7 @@ public:
     static constexpr int MaxTipBytes = 62;
 
     // Without a shell the component talks to the desktop's notification area.
-    explicit TTrayIcon(QObject* owner = nullptr, TNotifyShell* shell = nullptr);
+    explicit TTrayIcon(QObject* owner = nullptr, NotifyShell* shell = nullptr);
     ~TTrayIcon() override;
 
     bool Active() const { return active_; }
@@ -68,7 +68,7 @@ public:
     std::function<void(QObject* sender, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)> OnRightClick;
     QMenu* PopupMenu = nullptr;
 
-    TNotifyShell* shell() const { return shell_; }
+    NotifyShell* shell() const { return shell_; }
 
     // The first bytes of a text in UTF-8 that fit, never cutting a character in two.
     static QString CutToBytes(const QString& text, int maxBytes);
@@ -82,7 +82,7 @@ private:
     bool Delete();
     void RightClick();
 
-    TNotifyShell* shell_;
+    NotifyShell* shell_;
     bool active_ = false;
     QIcon icon_;
     QString toolTip_;

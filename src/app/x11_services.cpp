@@ -12,15 +12,15 @@ namespace grabwell {
 
 namespace {
 
-class TX11Services : public TPlatform {
+class X11Services : public PlatformServices {
 public:
-    explicit TX11Services(std::unique_ptr<x11::X11Platform> x)
+    explicit X11Services(std::unique_ptr<x11::X11Platform> x)
         : x_(std::move(x)), filter_(x_->hotkeys(), [this](int id) {
               if (OnHotkey) OnHotkey(id);
           }) {
         QCoreApplication::instance()->installNativeEventFilter(&filter_);
     }
-    ~TX11Services() override {
+    ~X11Services() override {
         QCoreApplication::instance()->removeNativeEventFilter(&filter_);
         x_->hotkeys().unregisterAll();
     }
@@ -52,8 +52,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TPlatform> CreatePlatform() {
-    if (auto x = x11::X11Platform::fromQt()) return std::make_unique<TX11Services>(std::move(x));
+std::unique_ptr<PlatformServices> CreatePlatform() {
+    if (auto x = x11::X11Platform::fromQt()) return std::make_unique<X11Services>(std::move(x));
     return CreateQtPlatform();
 }
 

@@ -50,14 +50,14 @@ private:
 };
 
 // Where the codec's warnings about a loaded file go: nowhere unless a listener is set.
-TGIFWarningEvent& gifLoadWarnings() {
-    static TGIFWarningEvent listener;
+GifWarningEvent& gifLoadWarnings() {
+    static GifWarningEvent listener;
     return listener;
 }
 
 }  // namespace
 
-void SetGifLoadWarningListener(TGIFWarningEvent listener) { gifLoadWarnings() = std::move(listener); }
+void SetGifLoadWarningListener(GifWarningEvent listener) { gifLoadWarnings() = std::move(listener); }
 
 std::vector<std::uint8_t> EncodeGif(Bitmap& displayed, bool transparent) {
     TGIFImage gif;

@@ -19,6 +19,6 @@ std::vector<std::uint8_t> EncodeGif(Bitmap& displayed, bool transparent);
 Bitmap LoadGifFile(const std::string& path);
 
 // Receives the codec's warnings for every GIF file loaded from now on (silent when unset).
-void SetGifLoadWarningListener(TGIFWarningEvent listener);
+void SetGifLoadWarningListener(GifWarningEvent listener);
 
 }  // namespace grabwell

@@ -11,9 +11,9 @@ namespace {
 constexpr std::size_t kChunk = 64 * 1024;
 }
 
-TGIFByteReader::TGIFByteReader(std::istream& in) : in_(in), buffer_(kChunk + kMaxPeek) {}
+GifByteReader::GifByteReader(std::istream& in) : in_(in), buffer_(kChunk + kMaxPeek) {}
 
-bool TGIFByteReader::Fill(std::size_t want) {
+bool GifByteReader::Fill(std::size_t want) {
     if (end_ - pos_ >= want) return true;
     if (eof_) return false;
     // Keep the unread tail at the front, then top up with whole chunks.
@@ -30,7 +30,7 @@ bool TGIFByteReader::Fill(std::size_t want) {
     return end_ - pos_ >= want;
 }
 
-std::size_t TGIFByteReader::Read(void* dst, std::size_t n) {
+std::size_t GifByteReader::Read(void* dst, std::size_t n) {
     auto* out = static_cast<std::uint8_t*>(dst);
     std::size_t done = 0;
     while (done < n) {
@@ -43,23 +43,23 @@ std::size_t TGIFByteReader::Read(void* dst, std::size_t n) {
     return done;
 }
 
-void TGIFByteReader::ReadExact(void* dst, std::size_t n) {
+void GifByteReader::ReadExact(void* dst, std::size_t n) {
     if (Read(dst, n) != n) throw GIFException("Premature end of data");
 }
 
-std::uint8_t TGIFByteReader::ReadByte() {
+std::uint8_t GifByteReader::ReadByte() {
     std::uint8_t b;
     if (!TryReadByte(b)) throw GIFException("Premature end of data");
     return b;
 }
 
-bool TGIFByteReader::TryReadByte(std::uint8_t& b) {
+bool GifByteReader::TryReadByte(std::uint8_t& b) {
     if (pos_ == end_ && !Fill(1)) return false;
     b = buffer_[pos_++];
     return true;
 }
 
-std::size_t TGIFByteReader::Peek(std::uint8_t* dst, std::size_t n) {
+std::size_t GifByteReader::Peek(std::uint8_t* dst, std::size_t n) {
     n = std::min(n, kMaxPeek);
     Fill(n);
     const std::size_t have = std::min(n, end_ - pos_);
@@ -67,9 +67,9 @@ std::size_t TGIFByteReader::Peek(std::uint8_t* dst, std::size_t n) {
     return have;
 }
 
-bool TGIFByteReader::PeekByte(std::uint8_t& b) { return Peek(&b, 1) == 1; }
+bool GifByteReader::PeekByte(std::uint8_t& b) { return Peek(&b, 1) == 1; }
 
-std::uint64_t TGIFByteReader::Skip(std::uint64_t n) {
+std::uint64_t GifByteReader::Skip(std::uint64_t n) {
     std::uint64_t done = 0;
     while (done < n) {
         if (pos_ == end_ && !Fill(1)) break;

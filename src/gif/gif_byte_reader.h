@@ -7,9 +7,9 @@
 
 namespace grabwell {
 
-class TGIFByteReader {
+class GifByteReader {
 public:
-    explicit TGIFByteReader(std::istream& in);
+    explicit GifByteReader(std::istream& in);
 
     // Up to n bytes; returns how many there were.
     std::size_t Read(void* dst, std::size_t n);

@@ -40,7 +40,7 @@ private:
 // The 216-colour cube: entry 36r + 6g + b is (51r, 51g, 51b).
 std::vector<Rgb> webCubePalette();
 
-class TCubeColorLookup : public TColorLookup {
+class CubeColorLookup : public TColorLookup {
 public:
     std::uint8_t Lookup(std::uint8_t r, std::uint8_t g, std::uint8_t b) override { return LookupInline(r, g, b); }
     static std::uint8_t LookupInline(int r, int g, int b) { return Index(Level(r), Level(g), Level(b)); }

@@ -15,7 +15,7 @@ constexpr std::uint8_t kExtensionIntroducer = 0x21;
 
 // Hands each data sub-block up to the zero-length one to `use`.
 template <class TUse>
-void forEachSubBlock(TGIFByteReader& in, TUse&& use) {
+void forEachSubBlock(GifByteReader& in, TUse&& use) {
     std::uint8_t block[255];
     for (std::uint8_t size = in.ReadByte(); size != 0; size = in.ReadByte()) {
         in.ReadExact(block, size);
@@ -23,14 +23,14 @@ void forEachSubBlock(TGIFByteReader& in, TUse&& use) {
     }
 }
 
-std::string readSubBlocksText(TGIFByteReader& in) {
+std::string readSubBlocksText(GifByteReader& in) {
     std::string text;
     forEachSubBlock(in, [&](const std::uint8_t* data, std::size_t size) { text.append(data, data + size); });
     return text;
 }
 }  // namespace
 
-void TGIFExtension::LoadFromReader(TGIFByteReader& in) {
+void TGIFExtension::LoadFromReader(GifByteReader& in) {
     std::uint8_t head[2];
     in.ReadExact(head, 2);
     if (head[0] != kExtensionIntroducer) throw GIFException("Invalid extension introducer");
@@ -45,7 +45,7 @@ void TGIFExtension::SaveToBytes(std::vector<std::uint8_t>& out) const {
 }
 
 // Graphic control: block size, packed fields, delay, transparent index, terminator.
-void TGIFGraphicControlExtension::LoadBody(TGIFByteReader& in) {
+void TGIFGraphicControlExtension::LoadBody(GifByteReader& in) {
     std::uint8_t body[6] = {};
     if (in.Read(body, 6) < 6 && Image()) Image()->Warning("Premature end of data");
     packed_ = body[1];
@@ -61,7 +61,7 @@ void TGIFGraphicControlExtension::SaveBody(std::vector<std::uint8_t>& out) const
     out.push_back(0);
 }
 
-void TGIFCommentExtension::LoadBody(TGIFByteReader& in) {
+void TGIFCommentExtension::LoadBody(GifByteReader& in) {
     text_ = readSubBlocksText(in);
 }
 
@@ -69,7 +69,7 @@ void TGIFCommentExtension::SaveBody(std::vector<std::uint8_t>& out) const {
     TGIFWriter::WriteSubBlocks(out, reinterpret_cast<const std::uint8_t*>(text_.data()), text_.size());
 }
 
-void TGIFTextExtension::LoadBody(TGIFByteReader& in) {
+void TGIFTextExtension::LoadBody(GifByteReader& in) {
     in.ReadExact(header_.data(), header_.size());
     text_ = readSubBlocksText(in);
 }
@@ -81,7 +81,7 @@ void TGIFTextExtension::SaveBody(std::vector<std::uint8_t>& out) const {
 
 void TGIFApplicationExtension::SetIdentifier(const char (&id)[12]) { std::memcpy(identifier_.data(), id, 11); }
 
-void TGIFApplicationExtension::LoadBody(TGIFByteReader& in) {
+void TGIFApplicationExtension::LoadBody(GifByteReader& in) {
     const std::uint8_t blockSize = in.ReadByte();
     if (blockSize < 10) throw GIFException("Unsupported Application Extension block size");
     if (blockSize == 10) {
@@ -101,13 +101,13 @@ void TGIFApplicationExtension::SaveBody(std::vector<std::uint8_t>& out) const {
     SaveData(out);
 }
 
-void TGIFApplicationExtension::LoadData(TGIFByteReader& in) {
+void TGIFApplicationExtension::LoadData(GifByteReader& in) {
     forEachSubBlock(in, [](const std::uint8_t*, std::size_t) {});
 }
 
 void TGIFApplicationExtension::SaveData(std::vector<std::uint8_t>& out) const { out.push_back(0); }
 
-void TGIFAppExtNSLoop::LoadData(TGIFByteReader& in) {
+void TGIFAppExtNSLoop::LoadData(GifByteReader& in) {
     forEachSubBlock(in, [this](const std::uint8_t* block, std::size_t size) {
         if ((block[0] & 7) == 1) {
             if (size < 3) throw GIFException("Invalid GIF data");
@@ -131,7 +131,7 @@ void TGIFAppExtNSLoop::SaveData(std::vector<std::uint8_t>& out) const {
     out.push_back(0);
 }
 
-void TGIFUnknownAppExtension::LoadData(TGIFByteReader& in) {
+void TGIFUnknownAppExtension::LoadData(GifByteReader& in) {
     forEachSubBlock(in, [this](const std::uint8_t* block, std::size_t size) { blocks_.emplace_back(block, block + size); });
 }
 

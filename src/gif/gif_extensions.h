@@ -11,7 +11,7 @@
 
 namespace grabwell {
 
-class TGIFByteReader;
+class GifByteReader;
 
 class TGIFExtension : public TGIFItem {
 public:
@@ -19,12 +19,12 @@ public:
     virtual ~TGIFExtension() = default;
     virtual std::uint8_t Label() const = 0;
     // Reads the introducer and the label, then the body.
-    void LoadFromReader(TGIFByteReader& in);
+    void LoadFromReader(GifByteReader& in);
     // Writes the whole block, introducer to terminator.
     void SaveToBytes(std::vector<std::uint8_t>& out) const;
 
 protected:
-    virtual void LoadBody(TGIFByteReader& in) = 0;
+    virtual void LoadBody(GifByteReader& in) = 0;
     virtual void SaveBody(std::vector<std::uint8_t>& out) const = 0;
 };
 
@@ -42,7 +42,7 @@ public:
     std::uint16_t Delay() const { return delay_; }
 
 protected:
-    void LoadBody(TGIFByteReader& in) override;
+    void LoadBody(GifByteReader& in) override;
     void SaveBody(std::vector<std::uint8_t>& out) const override;
 
 private:
@@ -60,7 +60,7 @@ public:
     void SetText(std::string text) { text_ = std::move(text); }
 
 protected:
-    void LoadBody(TGIFByteReader& in) override;
+    void LoadBody(GifByteReader& in) override;
     void SaveBody(std::vector<std::uint8_t>& out) const override;
 
 private:
@@ -75,7 +75,7 @@ public:
     const std::string& Text() const { return text_; }
 
 protected:
-    void LoadBody(TGIFByteReader& in) override;
+    void LoadBody(GifByteReader& in) override;
     void SaveBody(std::vector<std::uint8_t>& out) const override;
 
 private:
@@ -93,10 +93,10 @@ public:
     void SetIdentifier(const char (&id)[12]);
 
 protected:
-    void LoadBody(TGIFByteReader& in) override;
+    void LoadBody(GifByteReader& in) override;
     void SaveBody(std::vector<std::uint8_t>& out) const override;
     // The data after the identifier; this plain kind keeps it unread.
-    virtual void LoadData(TGIFByteReader& in);
+    virtual void LoadData(GifByteReader& in);
     virtual void SaveData(std::vector<std::uint8_t>& out) const;
 
 private:
@@ -111,7 +111,7 @@ public:
     std::uint32_t BufferSize() const { return bufferSize_; }
 
 protected:
-    void LoadData(TGIFByteReader& in) override;
+    void LoadData(GifByteReader& in) override;
     void SaveData(std::vector<std::uint8_t>& out) const override;
 
 private:
@@ -126,7 +126,7 @@ public:
     const std::vector<std::vector<std::uint8_t>>& Blocks() const { return blocks_; }
 
 protected:
-    void LoadData(TGIFByteReader& in) override;
+    void LoadData(GifByteReader& in) override;
     void SaveData(std::vector<std::uint8_t>& out) const override;
 
 private:

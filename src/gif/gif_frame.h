@@ -25,7 +25,7 @@ public:
     void Clear();
 };
 
-struct TGIFImageDescriptor {
+struct GifImageDescriptor {
     std::uint16_t Left = 0, Top = 0, Width = 0, Height = 0;
     std::uint8_t Packed = 0;  // bit 7 local table, bit 6 interlaced, bit 5 sorted, bits 0..2 table size
 };
@@ -35,7 +35,7 @@ class TGIFSubImage : public TGIFItem {
 public:
     using TGIFItem::TGIFItem;
 
-    TGIFImageDescriptor Descriptor;
+    GifImageDescriptor Descriptor;
     TGIFLocalColorMap ColorMap;
     TGIFExtensionList Extensions;
     // Width × height indices, rows top to bottom.

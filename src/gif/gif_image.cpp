@@ -62,7 +62,7 @@ void TGIFImage::Assign(Bitmap& bitmap) {
             frame->Data.assign(std::size_t(bitmap.width()) * std::size_t(bitmap.height()), 0);
             importIndexed(*frame, bitmap);
         } else {
-            TReducedBitmap reduced = reduceColors(bitmap, paletteMode_, diffusionMode_);
+            ReducedBitmap reduced = reduceColors(bitmap, paletteMode_, diffusionMode_);
             if (!reduced.Empty()) {
                 frame->ColorMap.Assign(reduced.ColorTable);
                 frame->Data = std::move(reduced.Pixels);

@@ -27,13 +27,13 @@
 
 namespace grabwell {
 
-using TGIFWarningEvent = std::function<void(const std::string& message)>;
+using GifWarningEvent = std::function<void(const std::string& message)>;
 
 // What a load may hold in memory. A frame is width × height bytes, so a single frame of a file
 // could claim up to 4 GiB: a frame (or a logical screen to draw on) beyond MaxFramePixels is the
 // error "GIF image too large (W x H pixels)". Frames, extensions and their data together beyond
 // MaxTotalBytes end the load with a warning, keeping the frames read so far.
-struct TGIFReadLimits {
+struct GifReadLimits {
     std::uint64_t MaxFramePixels = std::uint64_t(kMaxPicturePixels);
     std::uint64_t MaxTotalBytes = std::uint64_t(1) << 30;  // all frames of an animation together
 };
@@ -59,10 +59,10 @@ public:
     std::uint16_t RenderFlags() const { return renderFlags_; }
     void SetRenderFlags(std::uint16_t flags) { renderFlags_ = flags; }
 
-    void SetOnWarning(TGIFWarningEvent listener) { onWarning_ = std::move(listener); }
+    void SetOnWarning(GifWarningEvent listener) { onWarning_ = std::move(listener); }
     void Warning(const std::string& message) const;
-    const TGIFReadLimits& ReadLimits() const { return limits_; }
-    void SetReadLimits(TGIFReadLimits limits) { limits_ = limits; }
+    const GifReadLimits& ReadLimits() const { return limits_; }
+    void SetReadLimits(GifReadLimits limits) { limits_ = limits; }
 
     // Frames, header and global map gone; logical screen 0 × 0.
     void Clear();
@@ -95,8 +95,8 @@ private:
     int diffusionMode_ = 0;
     int encoderKind_ = 0;
     std::uint16_t renderFlags_ = kDefaultRenderFlags;
-    TGIFWarningEvent onWarning_;
-    TGIFReadLimits limits_;
+    GifWarningEvent onWarning_;
+    GifReadLimits limits_;
     TGIFHeader header_{this};
     TGIFImageList images_;
 };

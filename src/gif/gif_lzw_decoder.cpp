@@ -28,9 +28,9 @@ inline void copyString(std::uint8_t* dst, const std::uint8_t* src, std::size_t n
 }
 
 // Codes taken least significant bit first from the data sub-blocks.
-class TCodeReader {
+class CodeReader {
 public:
-    TCodeReader(TGIFByteReader& in, const TGIFWarn& warn) : in_(in), warn_(warn) {}
+    CodeReader(GifByteReader& in, const GifWarn& warn) : in_(in), warn_(warn) {}
 
     bool Read(unsigned width, unsigned& code) {
         while (bits_ < width) {
@@ -71,8 +71,8 @@ private:
         return false;
     }
 
-    TGIFByteReader& in_;
-    const TGIFWarn& warn_;
+    GifByteReader& in_;
+    const GifWarn& warn_;
     std::array<std::uint8_t, 255> block_{};
     std::size_t pos_ = 0, len_ = 0;
     std::uint64_t acc_ = 0;
@@ -81,7 +81,7 @@ private:
 };
 }  // namespace
 
-std::size_t decodeLZW(TGIFByteReader& in, std::uint8_t* pixels, std::size_t count, const TGIFWarn& warn) {
+std::size_t decodeLZW(GifByteReader& in, std::uint8_t* pixels, std::size_t count, const GifWarn& warn) {
     const unsigned minCodeSize = in.ReadByte();
     if (minCodeSize > 8) throw GIFException("Invalid GIF data");
     const unsigned clear = 1u << minCodeSize, endOfInformation = clear + 1;
@@ -96,7 +96,7 @@ std::size_t decodeLZW(TGIFByteReader& in, std::uint8_t* pixels, std::size_t coun
         first[c] = std::uint8_t(c);
     }
 
-    TCodeReader codes(in, warn);
+    CodeReader codes(in, warn);
     unsigned width = 0, nextCode = 0;
     int previous = -1;  // -1: just after a clear code
     std::size_t previousStart = 0, pos = 0;

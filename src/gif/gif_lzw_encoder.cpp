@@ -15,9 +15,9 @@ constexpr unsigned kMaxBits = 12;
 
 // Packs codes least significant bit first into a buffer sized for the worst case (left
 // uninitialised: only the bytes written are read).
-class TBitPacker {
+class BitPacker {
 public:
-    explicit TBitPacker(std::size_t maxCodes)
+    explicit BitPacker(std::size_t maxCodes)
         : buffer_(std::make_unique_for_overwrite<std::uint8_t[]>(maxCodes * 12 / 8 + 16)), at_(buffer_.get()) {}
     void Put(unsigned code, unsigned width) {
         acc_ |= std::uint64_t(code) << bits_;
@@ -80,7 +80,7 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
     const unsigned firstFree = clear + 2;
 
     // At most one code per pixel, a clear code per 3837 codes, the first clear and the end code.
-    TBitPacker packer(count + count / 1024 + 8);
+    BitPacker packer(count + count / 1024 + 8);
     const auto tablePtr = std::make_unique<THashTable>();
     THashTable& table = *tablePtr;
     unsigned width = unsigned(minCodeSize) + 1;

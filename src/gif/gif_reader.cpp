@@ -25,7 +25,7 @@ bool isGifSignature(const std::uint8_t* s) {
     return std::toupper(s[0]) == 'G' && std::toupper(s[1]) == 'I' && std::toupper(s[2]) == 'F';
 }
 
-void readColorTable(TGIFByteReader& in, TGIFColorMap& map, std::uint8_t packed) {
+void readColorTable(GifByteReader& in, TGIFColorMap& map, std::uint8_t packed) {
     const int count = 2 << (packed & 7);
     std::uint8_t bytes[256 * 3];
     in.ReadExact(bytes, std::size_t(count) * 3);
@@ -36,8 +36,8 @@ void readColorTable(TGIFByteReader& in, TGIFColorMap& map, std::uint8_t packed) 
 
 // The extension a block starting with the introducer holds, chosen by its label (and for
 // application extensions by block size and identifier).
-std::unique_ptr<TGIFExtension> makeExtension(TGIFByteReader& in, TGIFImage* image) {
-    std::uint8_t head[TGIFByteReader::kMaxPeek] = {};
+std::unique_ptr<TGIFExtension> makeExtension(GifByteReader& in, TGIFImage* image) {
+    std::uint8_t head[GifByteReader::kMaxPeek] = {};
     const std::size_t have = in.Peek(head, 14);
     if (have < 2) throw GIFException("Premature end of data");
     switch (head[1]) {
@@ -70,9 +70,9 @@ void deinterlace(std::vector<std::uint8_t>& data, int width, int height) {
     data.swap(rows);
 }
 
-class TGIFLoader {
+class GifLoader {
 public:
-    TGIFLoader(TGIFImage& image, TGIFByteReader& in) : image_(image), in_(in) {}
+    GifLoader(TGIFImage& image, GifByteReader& in) : image_(image), in_(in) {}
 
     void Load() {
         ReadHeader();
@@ -148,7 +148,7 @@ private:
 
         std::uint8_t d[10];
         in_.ReadExact(d, 10);
-        TGIFImageDescriptor& descriptor = frame->Descriptor;
+        GifImageDescriptor& descriptor = frame->Descriptor;
         descriptor.Left = readU16(d + 1);
         descriptor.Top = readU16(d + 3);
         descriptor.Width = readU16(d + 5);
@@ -162,7 +162,7 @@ private:
         if (descriptor.Packed & 0x80) readColorTable(in_, frame->ColorMap, descriptor.Packed);
 
         const std::uint64_t pixels = std::uint64_t(descriptor.Width) * descriptor.Height;
-        const TGIFReadLimits& limits = image_.ReadLimits();
+        const GifReadLimits& limits = image_.ReadLimits();
         if (pixels > limits.MaxFramePixels)
             throw GIFException("GIF image too large (" + std::to_string(descriptor.Width) + " x " +
                                std::to_string(descriptor.Height) + " pixels)");
@@ -171,7 +171,7 @@ private:
 
         // Pixels the data does not reach show the transparent index, else 0.
         frame->Data.resize(std::size_t(pixels));
-        const TGIFWarn warn = [this](const std::string& m) { image_.Warning(m); };
+        const GifWarn warn = [this](const std::string& m) { image_.Warning(m); };
         const std::size_t decoded = decodeLZW(in_, frame->Data.data(), frame->Data.size(), warn);
         std::fill(frame->Data.begin() + std::ptrdiff_t(decoded), frame->Data.end(),
                   frame->Transparent() ? frame->TransparentIndex() : 0);
@@ -181,7 +181,7 @@ private:
     }
 
     TGIFImage& image_;
-    TGIFByteReader& in_;
+    GifByteReader& in_;
     std::uint64_t used_ = 0;
 };
 }  // namespace
@@ -189,9 +189,9 @@ private:
 void TGIFImage::LoadFromStream(std::istream& in) {
     Clear();
     const std::istream::pos_type start = in.tellg();
-    TGIFByteReader reader(in);
+    GifByteReader reader(in);
     try {
-        TGIFLoader(*this, reader).Load();
+        GifLoader(*this, reader).Load();
     } catch (...) {
         Clear();
         in.clear();

@@ -49,7 +49,7 @@ TDIBWriter::TDIBWriter(int width, int height, PixelFormat format) {
     bitmap_.Height = height;
 }
 
-TReducedBitmap TDIBWriter::Finish(std::vector<Rgb> colorTable) {
+ReducedBitmap TDIBWriter::Finish(std::vector<Rgb> colorTable) {
     colorTable.resize(kPaletteSize);  // the rest of the table is zero
     bitmap_.ColorTable = std::move(colorTable);
     return std::move(bitmap_);
@@ -68,7 +68,7 @@ std::vector<Rgb> octreeSystemPalette(const Bitmap& source24) {
     return palette;
 }
 
-TReducedBitmap reduceColors(Bitmap& source, int paletteMode, int diffusionMode) {
+ReducedBitmap reduceColors(Bitmap& source, int paletteMode, int diffusionMode) {
     if (paletteMode != 6 && paletteMode != 8) throw GIFException("Unsupported palette mode");
     if (diffusionMode != 0) throw GIFException("Unsupported diffusion mode");
     source.setPixelFormat(PixelFormat::Bits24);
@@ -79,7 +79,7 @@ TReducedBitmap reduceColors(Bitmap& source, int paletteMode, int diffusionMode) 
         TFastColorLookup lookup(palette);
         TDitherEngine::Walk(source, writer, lookup);
     } else {
-        TCubeColorLookup lookup;
+        CubeColorLookup lookup;
         TDitherEngine::Walk(source, writer, lookup);
     }
     return writer.Finish(palette);

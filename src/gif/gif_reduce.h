@@ -9,7 +9,7 @@
 namespace grabwell {
 
 // An 8-bit picture as a frame takes it: rows without padding, and its colour table.
-struct TReducedBitmap {
+struct ReducedBitmap {
     int Width = 0, Height = 0;
     std::vector<std::uint8_t> Pixels;  // Width × Height indices
     std::vector<Rgb> ColorTable;       // the palette, then zeros up to 256 entries
@@ -22,10 +22,10 @@ public:
     // "Unsupported PixelFormat", "Invalid image dimensions"; GIFOutOfMemory without memory.
     TDIBWriter(int width, int height, PixelFormat format);
     std::uint8_t* Row(int y) { return bitmap_.Pixels.data() + std::size_t(y) * rowBytes_; }
-    TReducedBitmap Finish(std::vector<Rgb> colorTable);
+    ReducedBitmap Finish(std::vector<Rgb> colorTable);
 
 private:
-    TReducedBitmap bitmap_;
+    ReducedBitmap bitmap_;
     std::size_t rowBytes_;
 };
 
@@ -35,6 +35,6 @@ std::vector<Rgb> octreeSystemPalette(const Bitmap& source24);
 
 // Reduces the bitmap with a palette mode (6: colour cube, 8: octree with system colours) and a
 // diffusion mode (0: nearest colour). The source itself is turned into 24 bits first.
-TReducedBitmap reduceColors(Bitmap& source, int paletteMode, int diffusionMode);
+ReducedBitmap reduceColors(Bitmap& source, int paletteMode, int diffusionMode);
 
 }  // namespace grabwell

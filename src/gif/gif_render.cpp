@@ -49,9 +49,9 @@ Bitmap cubeDitheredBitmap(const std::uint8_t* indices, int width, int height, st
             for (int k = 0; k < 3; ++k) {
                 // Division by 16 cuts toward zero, as the carried error may be negative.
                 value[k] = ClampToByte(channel[k] + (current[at + k] + 8) / 16);
-                level[k] = TCubeColorLookup::Level(value[k]);
+                level[k] = CubeColorLookup::Level(value[k]);
             }
-            dst[x] = TCubeColorLookup::Index(level[0], level[1], level[2]);
+            dst[x] = CubeColorLookup::Index(level[0], level[1], level[2]);
             const std::size_t ahead = std::size_t(x + 1 + step) * 3, behind = std::size_t(x + 1 - step) * 3;
             for (int k = 0; k < 3; ++k) {
                 const int error = value[k] - 51 * level[k];

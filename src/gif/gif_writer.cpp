@@ -59,7 +59,7 @@ std::vector<std::uint8_t> TGIFImage::SaveToBytes() const {
         for (const auto& extension : frame->Extensions) extension->SaveToBytes(out);
         if (frame->Empty()) continue;
 
-        const TGIFImageDescriptor& d = frame->Descriptor;
+        const GifImageDescriptor& d = frame->Descriptor;
         out.push_back(0x2C);
         words.u16(d.Left);
         words.u16(d.Top);

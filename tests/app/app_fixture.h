@@ -24,8 +24,8 @@ struct AppParts {
     FakePlatform* platform = new FakePlatform;
     MemoryRegistryStore* store = new MemoryRegistryStore;
 
-    TAppParts take() {
-        TAppParts parts;
+    ProgramParts take() {
+        ProgramParts parts;
         parts.Shell = shell;
         parts.Platform.reset(platform);
         parts.Store.reset(store);
@@ -35,11 +35,11 @@ struct AppParts {
 
 struct AppFixture : ::testing::Test {
     AppParts parts;
-    std::unique_ptr<TGrabwellApp> app = std::make_unique<TGrabwellApp>(parts.take());
+    std::unique_ptr<GrabwellApp> app = std::make_unique<GrabwellApp>(parts.take());
     FakeNotifyShell* shell = parts.shell;
     FakePlatform* platform = parts.platform;
     MemoryRegistryStore* store = parts.store;
-    TProgram& program = app->Program();
+    ProgramState& program = app->Program();
     TTray1& tray = *app->Tray1();
     TMain1& main = *app->Main1();
     TInfo1& info = *app->Info1();

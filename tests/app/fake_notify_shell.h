@@ -6,7 +6,7 @@
 
 namespace grabwell::testing {
 
-class FakeNotifyShell : public TNotifyShell {
+class FakeNotifyShell : public NotifyShell {
 public:
     QStringList calls;  // "add:<tip>", "modify:<update>:<tip>", "delete"
     bool present = false;

@@ -9,7 +9,7 @@
 
 namespace grabwell::testing {
 
-class FakePlatform : public TPlatform {
+class FakePlatform : public PlatformServices {
 public:
     std::vector<Rect> monitors{{0, 0, 640, 480}};
     std::map<int, std::pair<int, int>> hotkeys;  // id -> modifier, key

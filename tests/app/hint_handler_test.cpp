@@ -11,7 +11,7 @@ namespace grabwell {
 namespace {
 
 struct HintHandlerTest : ::testing::Test {
-    THintHandler hints;
+    HintHandler hints;
     QWidget control;
     void SetUp() override {
         hints.install();
@@ -35,7 +35,7 @@ TEST_F(HintHandlerTest, LongHintsWrapAt204PixelsAndStayUp) {
     hover(control);
     QLabel* window = hints.hintWindow();
     ASSERT_TRUE(window->isVisible());
-    EXPECT_LE(window->width(), THintHandler::MaxWidth);
+    EXPECT_LE(window->width(), HintHandler::MaxWidth);
     EXPECT_GT(window->height(), window->fontMetrics().height() * 2) << "the text wraps onto several lines";
     EXPECT_FALSE(hints.hideTimer().isActive()) << "the hint stays while the pointer rests";
     QEvent leave(QEvent::Leave);
@@ -67,7 +67,7 @@ TEST_F(HintHandlerTest, TheRectangleOverlaysHintGoesAfterTheHidePause) {
     hover(overlay);
     EXPECT_TRUE(hints.hintWindow()->isVisible());
     EXPECT_TRUE(hints.hideTimer().isActive());
-    EXPECT_EQ(hints.hideTimer().interval(), THintHandler::HintHidePause);
+    EXPECT_EQ(hints.hideTimer().interval(), HintHandler::HintHidePause);
 }
 
 TEST_F(HintHandlerTest, ControlsWithoutHintLeaveTheEventToTheirParent) {

@@ -52,7 +52,7 @@ TEST_F(Main1Test, WindowAsDesigned) {
     EXPECT_EQ(main.font().pointSize(), 9);
     const QScrollArea* scrollBox = Find<QScrollArea>(main, "ScrollBox1");
     const QTabWidget* pages = Find<QTabWidget>(main, "PageControl1");
-    const TPictureView* picture = Find<TPictureView>(main, "Image1");
+    const PictureView* picture = Find<PictureView>(main, "Image1");
     EXPECT_EQ(scrollBox->geometry(), QRect(4, 64, 381, main.centralWidget()->height() - 70));
     EXPECT_EQ(pages->geometry(), QRect(394, 64, 226, 329));
     EXPECT_EQ(scrollBox->widget(), picture);
@@ -215,7 +215,7 @@ TEST_F(Main1Test, ToolbarButtonsLeftToRight) {
 }
 
 TEST_F(Main1Test, StatusTextOfTheDisplayedPicture) {
-    TPictureView* picture = Find<TPictureView>(main, "Image1");
+    PictureView* picture = Find<PictureView>(main, "Image1");
     picture->SetPicture(Bitmap(1000, 700, PixelFormat::Bits24));
     EXPECT_TRUE(main.ComposeStatusText().startsWith(
         QStringLiteral("  图片大小：  1000 X 700  =  2051 KB  以  16M 色    ")));
@@ -233,7 +233,7 @@ TEST_F(Main1Test, StatusTextOfTheDisplayedPicture) {
 TEST_F(Main1Test, ClickOnThePictureHidesAndShowsTheOptions) {
     const QScrollArea* scrollBox = Find<QScrollArea>(main, "ScrollBox1");
     const QTabWidget* pages = Find<QTabWidget>(main, "PageControl1");
-    const TPictureView* picture = Find<TPictureView>(main, "Image1");
+    const PictureView* picture = Find<PictureView>(main, "Image1");
     main.show();
     const int width = scrollBox->width();
     main.Image1MouseUp(Qt::LeftButton, Qt::NoModifier, {});
@@ -382,20 +382,20 @@ using testing::Find;
 // Starts the program on a registry that already holds the given values.
 struct StartTest : ::testing::Test {
     testing::AppParts parts;
-    std::unique_ptr<TGrabwellApp> app;
+    std::unique_ptr<GrabwellApp> app;
     const std::string key = std::string("HKEY_CURRENT_USER\\") + SettingsKey;
 
     void start(std::initializer_list<std::pair<const char*, RegValue>> values) {
         // A complete key from a first run, then the values of the test over it.
         {
             testing::AppParts first;
-            TGrabwellApp firstRun(first.take());
+            GrabwellApp firstRun(first.take());
             parts.store->createKey(key);
             for (const auto& [name, value] : first.store->data().findKey(key)->values)
                 parts.store->setValue(key, name, value);
         }
         for (const auto& [name, value] : values) parts.store->setValue(key, name, value);
-        app = std::make_unique<TGrabwellApp>(parts.take());
+        app = std::make_unique<GrabwellApp>(parts.take());
     }
     // A control of the workbench.
     template <class T = QAction>
@@ -405,7 +405,7 @@ struct StartTest : ::testing::Test {
 };
 
 TEST_F(StartTest, FirstStartWritesEveryValueBeforeAnyWindowShows) {
-    app = std::make_unique<TGrabwellApp>(parts.take());
+    app = std::make_unique<GrabwellApp>(parts.take());
     const RegKeyData* written = parts.store->data().findKey(key);
     ASSERT_NE(written, nullptr);
     EXPECT_EQ(written->values.size(), 127u);

@@ -13,7 +13,7 @@ void check(bool ok) {
     if (!ok) std::abort();
 }
 
-grabwell::TGIFReadLimits fuzzLimits() {
+grabwell::GifReadLimits fuzzLimits() {
     // Smaller than the program's limits so that each input stays quick.
     return {.MaxFramePixels = 1u << 16, .MaxTotalBytes = 1u << 20};
 }

@@ -162,9 +162,9 @@ TEST(FastColorLookup, CellHoldsItsLowestEntryAndTheFirstSearchDecides) {
 }
 
 TEST(CubeLookup, MapsEachComponentByPlusThreeDivFiftyOne) {
-    EXPECT_EQ(TCubeColorLookup::LookupInline(0, 0, 0), 0);
-    EXPECT_EQ(TCubeColorLookup::LookupInline(255, 255, 255), 215);
-    EXPECT_EQ(TCubeColorLookup::LookupInline(48, 47, 0), 36);  // (48+3) div 51 = 1, (47+3) div 51 = 0
+    EXPECT_EQ(CubeColorLookup::LookupInline(0, 0, 0), 0);
+    EXPECT_EQ(CubeColorLookup::LookupInline(255, 255, 255), 215);
+    EXPECT_EQ(CubeColorLookup::LookupInline(48, 47, 0), 36);  // (48+3) div 51 = 1, (47+3) div 51 = 0
     EXPECT_EQ(webCubePalette()[36 * 2 + 6 * 3 + 4], (Rgb{102, 153, 204}));
 }
 
@@ -240,7 +240,7 @@ TEST(Extensions, CheckTheirOwnIntroducerAndLabel) {
     };
     for (const auto& [bytes, message] : cases) {
         std::istringstream in(std::string(bytes.begin(), bytes.end()));
-        TGIFByteReader reader(in);
+        GifByteReader reader(in);
         TGIFGraphicControlExtension gce(nullptr);
         EXPECT_EQ(gifError([&] { gce.LoadFromReader(reader); }), message);
     }
