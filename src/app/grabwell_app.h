@@ -20,9 +20,9 @@ class NotifyShell;
 
 // What the program runs on; anything left empty is the real thing.
 struct ProgramParts {
-    NotifyShell* Shell = nullptr;              // the desktop's notification area
-    std::unique_ptr<PlatformServices> Platform;        // CreatePlatform()
-    std::unique_ptr<RegistryStore> Store;       // the per-user registry file
+    NotifyShell* Shell = nullptr;                // the desktop's notification area
+    std::unique_ptr<PlatformServices> Platform;  // CreatePlatform()
+    std::unique_ptr<RegistryStore> Store;        // the per-user registry file
 };
 
 class GrabwellApp {

@@ -7,9 +7,7 @@
 
 namespace grabwell {
 
-PictureView::PictureView(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+PictureView::PictureView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
 
 void PictureView::SetPicture(Bitmap picture) {
     picture_ = std::move(picture);

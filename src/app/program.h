@@ -14,7 +14,7 @@ namespace grabwell {
 
 struct ProgramState {
     ProgramState(std::unique_ptr<PlatformServices> platform, std::unique_ptr<RegistryStore> store,
-             SystemSources sources = SystemSources::Live())
+                 SystemSources sources = SystemSources::Live())
         : Platform(std::move(platform)), Store(std::move(store)), SystemInfo(std::move(sources)) {}
     ProgramState(const ProgramState&) = delete;
     ProgramState& operator=(const ProgramState&) = delete;

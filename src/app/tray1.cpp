@@ -94,7 +94,7 @@ void TTray1::Exit1Click() {
 
 void TTray1::FormCreate() {
     sourcePicture_ = Bitmap();
-    captureBounds_ = program_.Platform->VirtualDesktop();
+    ResetCaptureBoundsToDesktop();
 }
 
 void TTray1::FormDestroy() {
@@ -140,7 +140,7 @@ QAction* TTray1::SwitchItem(Switch s) const {
 
 void TTray1::SelectMonitor(int index) {
     if (index < 0) {
-        captureBounds_ = program_.Platform->VirtualDesktop();
+        ResetCaptureBoundsToDesktop();
         return;
     }
     const std::vector<Rect> monitors = program_.Platform->Monitors();

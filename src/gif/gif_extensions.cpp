@@ -61,9 +61,7 @@ void TGIFGraphicControlExtension::SaveBody(std::vector<std::uint8_t>& out) const
     out.push_back(0);
 }
 
-void TGIFCommentExtension::LoadBody(GifByteReader& in) {
-    text_ = readSubBlocksText(in);
-}
+void TGIFCommentExtension::LoadBody(GifByteReader& in) { text_ = readSubBlocksText(in); }
 
 void TGIFCommentExtension::SaveBody(std::vector<std::uint8_t>& out) const {
     TGIFWriter::WriteSubBlocks(out, reinterpret_cast<const std::uint8_t*>(text_.data()), text_.size());
