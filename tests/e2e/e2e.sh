@@ -139,7 +139,9 @@ right_click_icon() {
   read -r ix iy < <(icon_centre)
   xdotool mousemove "$ix" "$iy" click 3
   wait_for 5 "the tray menu" sh -c "xwininfo -root -tree | grep -q 'QMenu\\|\"grabwell\": (\"grabwell\" \"grabwell\")  [0-9]*x[0-9]*+' "
-  sleep 0.3
+  # The menu takes the keyboard as it opens, while grabwell handles the click; once its event
+  # loop answers a later request, the click has been handled and the menu's keys reach it.
+  /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
 }
 
 case_first_start() {
