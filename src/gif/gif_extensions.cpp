@@ -77,11 +77,15 @@ void TGIFTextExtension::SaveBody(std::vector<std::uint8_t>& out) const {
     TGIFWriter::WriteSubBlocks(out, reinterpret_cast<const std::uint8_t*>(text_.data()), text_.size());
 }
 
-void TGIFApplicationExtension::SetIdentifier(const char (&id)[12]) { std::memcpy(identifier_.data(), id, 11); }
+void TGIFApplicationExtension::SetIdentifier(const char (&id)[12]) {
+    std::memcpy(identifier_.data(), id, 11);
+    blockSize_ = 11;
+}
 
 void TGIFApplicationExtension::LoadBody(GifByteReader& in) {
     const std::uint8_t blockSize = in.ReadByte();
     if (blockSize < 10) throw GIFException("Unsupported Application Extension block size");
+    blockSize_ = blockSize == 10 ? 10 : 11;
     if (blockSize == 10) {
         // A short block: the identifier's last byte is the first byte of the data.
         in.ReadExact(identifier_.data(), 10);
@@ -94,8 +98,8 @@ void TGIFApplicationExtension::LoadBody(GifByteReader& in) {
 }
 
 void TGIFApplicationExtension::SaveBody(std::vector<std::uint8_t>& out) const {
-    out.push_back(11);
-    out.insert(out.end(), identifier_.begin(), identifier_.end());
+    out.push_back(blockSize_);
+    out.insert(out.end(), identifier_.begin(), identifier_.begin() + blockSize_);
     SaveData(out);
 }
 

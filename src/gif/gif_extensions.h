@@ -101,6 +101,9 @@ protected:
 
 private:
     std::array<std::uint8_t, 11> identifier_{};
+    // A block of 10 ends where the data's first length byte (identifier_[10]) begins; it is
+    // written back as read so that the saved file means what the loaded one did.
+    std::uint8_t blockSize_ = 11;
 };
 
 // "NETSCAPE2.0" / "ANIMEXTS1.0": the loop count and the buffer size.

@@ -230,9 +230,12 @@ TEST(GifReader, ExtensionsSaveAsTheyWereRead) {
     const Bytes loop = {0x21, 0xFF, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0',
                         3, 1, 5, 0, 5, 2, 0x10, 0x20, 0x30, 0x40, 0};
     const Bytes unknown = {0x21, 0xFF, 11, 'X', 'M', 'P', ' ', 'D', 'a', 't', 'a', 'X', 'M', 'P', 2, 7, 7, 1, 9, 0};
+    // A block of 10: its identifier's last byte is the first sub-block's length, so it must not grow
+    // to 11 (written so, "NETSCAPE2." + "0" would read back as a loop extension).
+    const Bytes shortBlock = {0x21, 0xFF, 10, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', '1', '2', 1, 9, 0};
     const Bytes control = {0x21, 0xF9, 4, 1, 0x34, 0x12, 3, 0};
     Bytes extensions;
-    for (const Bytes* e : {&comment, &plainText, &loop, &unknown, &control}) extensions.insert(extensions.end(), e->begin(), e->end());
+    for (const Bytes* e : {&comment, &plainText, &loop, &unknown, &shortBlock, &control}) extensions.insert(extensions.end(), e->begin(), e->end());
     Bytes file = gifHeader(4, 2, kFour);
     const std::size_t at = file.size();
     file.insert(file.end(), extensions.begin(), extensions.end());
