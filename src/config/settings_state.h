@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "config/history_list.h"
 #include "config/hotkey_table.h"
 #include "render/picture_options.h"
 
@@ -17,7 +18,7 @@ namespace grabwell {
 
 // The registry key below HKEY_CURRENT_USER that holds every setting.
 constexpr const char* SettingsKey = "SOFTWARE\\Grabwell\\V5.10";
-constexpr int HistoryEntries = 13;
+constexpr int HistoryEntries = HistoryList::kEntries;
 constexpr int MonitorItems = 5;  // Monitor0 (all monitors), Monitor1 .. Monitor4
 constexpr std::size_t DefaultFileMaxChars = 127;  // the numbered-saving name stem, in characters
 
@@ -82,11 +83,8 @@ struct SettingsState {
     std::string DefaultExt = ".GIF";
     std::string AutoFolder;
 
-    // Load history: captions of history1 .. history13 (an entry is visible exactly when its
-    // caption is not empty), the next position, and the visibility of N9 and ClearHistory1.
-    std::array<std::string, HistoryEntries> Hist{};
-    std::int32_t HistoryCount = 0;
-    bool HistoryExtrasVisible = false;
+    // The load history (Hist1 .. Hist13): the model the history menu shows.
+    HistoryList History;
 
     friend bool operator==(const SettingsState&, const SettingsState&) = default;
 };

@@ -123,12 +123,9 @@ void readAll(SettingsReader& r, SettingsState& s, int monitorCount, LoadSettings
     checkMatchingItem(NSecondsTags, s.CaptureDelay, s.NSecondsChecked);
     checkMatchingItem(ADelayTags, s.TimerDelay, s.ADelayChecked);
 
-    for (int i = 1; i <= HistoryEntries; ++i) {
-        std::string& caption = s.Hist[std::size_t(i - 1)];
-        caption = r.text(numbered("Hist", i));
-        if (!caption.empty()) ++s.HistoryCount;
-    }
-    if (s.HistoryCount > 0) s.HistoryExtrasVisible = true;
+    std::array<std::string, HistoryEntries> captions;
+    for (int i = 1; i <= HistoryEntries; ++i) captions[std::size_t(i - 1)] = r.text(numbered("Hist", i));
+    s.History.Restore(captions);
 }
 
 }  // namespace
@@ -183,7 +180,7 @@ void SaveSettings(RegistryStore& store, const SettingsState& s) {
     reg.WriteInteger("Height", s.Height);
     reg.WriteInteger("CaptureDelay", s.CaptureDelay);
     reg.WriteInteger("TimerDelay", s.TimerDelay);
-    for (int i = 1; i <= HistoryEntries; ++i) reg.WriteString(numbered("Hist", i), s.Hist[std::size_t(i - 1)]);
+    for (int i = 1; i <= HistoryEntries; ++i) reg.WriteString(numbered("Hist", i), s.History.Caption(i - 1));
     reg.WriteInteger("CustomW", s.CustomW);
     reg.WriteInteger("CustomH", s.CustomH);
     writeControls(reg, s,

@@ -61,8 +61,8 @@ std::string settingsText() {
     MemoryRegistryStore full;
     SettingsState stored;
     stored.FooterText = "页脚页脚";
-    stored.Hist[0] = "/home/u/a b.gif";
-    stored.Hist[1] = "/home/u/line\nbreak.gif";  // goes out as a wrapped hex(1) list
+    // The second goes out as a wrapped hex(1) list.
+    stored.History.Restore({"/home/u/a b.gif", "/home/u/line\nbreak.gif"});
     SaveSettings(full, stored);
     return formatRegistryText(full.data());
 }

@@ -100,7 +100,9 @@ SettingsState customState() {
     c.FDateTime = false, c.FUserInfo = true, c.FText = true, c.ClosePrint = false;
     c.Monitor = {false, false, true, false, false};
     c.AutoSave = true, c.SelectedPrinter = "PDF";
-    for (int i = 0; i < 13; ++i) c.Hist[std::size_t(i)] = "/home/u/图片 " + std::to_string(i) + ".gif";
+    std::array<std::string, 13> history;
+    for (int i = 0; i < 13; ++i) history[std::size_t(i)] = "/home/u/图片 " + std::to_string(i) + ".gif";
+    c.History.Restore(history);
     return c;
 }
 
@@ -109,8 +111,6 @@ SettingsState customStateLoaded() {
     SettingsState c = customState();
     c.NSecondsChecked = 1;  // 2000 ms
     c.ADelayChecked = 3;    // 60 s
-    c.HistoryCount = 13;
-    c.HistoryExtrasVisible = true;
     return c;
 }
 
@@ -251,8 +251,8 @@ TEST(LoadSettings, MissingOrExpandableTextsReadOn) {
     SettingsState s = designedSettings(Design, Temp);
     EXPECT_EQ(LoadSettings(store, s, Temp, 2).outcome, LoadSettingsReport::Outcome::Loaded);
     EXPECT_EQ(s.Editor, "");
-    EXPECT_EQ(s.Hist[4], "");
-    EXPECT_EQ(s.HistoryCount, 12);
+    EXPECT_EQ(s.History.Caption(4), "");
+    EXPECT_EQ(s.History.HistoryCount(), 12);
     EXPECT_EQ(s.AutoFolder, "/srv/pictures");
 }
 
@@ -344,7 +344,7 @@ TEST(LoadSettings, MonitorChoice) {
         // The values after the monitor choice are read as stored.
         EXPECT_TRUE(s.AutoSave);
         EXPECT_EQ(s.SelectedPrinter, "PDF");
-        EXPECT_EQ(s.HistoryCount, 13);
+        EXPECT_EQ(s.History.HistoryCount(), 13);
     }
 }
 
@@ -352,14 +352,14 @@ TEST(LoadSettings, HistoryEntriesAndTheirCount) {
     SettingsState s = loadWith({{"Hist1", RegValue::string("/a.gif")},
                                 {"Hist5", RegValue::string("/b.jpg")},
                                 {"Hist9", RegValue::string("/图/c.bmp")}});
-    EXPECT_EQ(s.HistoryCount, 3);
-    EXPECT_TRUE(s.HistoryExtrasVisible);
-    for (int i = 0; i < 13; ++i) EXPECT_EQ(!s.Hist[std::size_t(i)].empty(), i == 0 || i == 4 || i == 8) << i;
-    EXPECT_EQ(s.Hist[8], "/图/c.bmp");
+    EXPECT_EQ(s.History.HistoryCount(), 3);
+    EXPECT_TRUE(s.History.ClearVisible());
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(s.History.Visible(i), i == 0 || i == 4 || i == 8) << i;
+    EXPECT_EQ(s.History.Caption(8), "/图/c.bmp");
 
     SettingsState none = loadWith({});
-    EXPECT_EQ(none.HistoryCount, 0);
-    EXPECT_FALSE(none.HistoryExtrasVisible);
+    EXPECT_EQ(none.History.HistoryCount(), 0);
+    EXPECT_FALSE(none.History.ClearVisible());
 }
 
 TEST(LoadSettings, RadioGroupsKeepOneChoice) {
@@ -408,8 +408,10 @@ TEST(SettingsFile, ChineseTextsAndPathsSurviveTheFile) {
     fs::path file = tmp.path() / "registry.reg";
     SettingsState custom = customState();
     custom.FooterText = "打印于 Grabwell：页脚“测试”\\";
-    custom.Hist[0] = "/home/u/\"quoted\" name.gif";
-    custom.Hist[1] = "/home/u/line\nbreak.gif";
+    std::array<std::string, 13> history = custom.History.Captions();
+    history[0] = "/home/u/\"quoted\" name.gif";
+    history[1] = "/home/u/line\nbreak.gif";
+    custom.History.Restore(history);
     {
         FileRegistryStore store(file);
         SaveSettings(store, custom);
@@ -419,8 +421,7 @@ TEST(SettingsFile, ChineseTextsAndPathsSurviveTheFile) {
     EXPECT_EQ(LoadSettings(store, s, Temp, 2).outcome, LoadSettingsReport::Outcome::Loaded);
     SettingsState expected = customStateLoaded();
     expected.FooterText = custom.FooterText;
-    expected.Hist[0] = custom.Hist[0];
-    expected.Hist[1] = custom.Hist[1];
+    expected.History = custom.History;
     EXPECT_TRUE(s == expected);
     EXPECT_NE(readWholeFile(file).find("\"Footer\"=\"打印于 Grabwell：页脚“测试”\\\\\""), std::string::npos);
 }

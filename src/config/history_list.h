@@ -35,6 +35,8 @@ public:
     // The captions as the settings store writes them.
     const std::array<std::string, kEntries>& Captions() const { return captions_; }
 
+    friend bool operator==(const HistoryList&, const HistoryList&) = default;
+
 private:
     std::array<std::string, kEntries> captions_;
     int count_ = 0;

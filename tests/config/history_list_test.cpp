@@ -1,4 +1,4 @@
-#include "files/history_list.h"
+#include "config/history_list.h"
 
 #include <gtest/gtest.h>
 
