@@ -88,11 +88,9 @@ void CaptureDispatcher::RunCapture(int id) {
 }
 
 void CaptureDispatcher::renderSourcePicture(bool exchangeForRotation) {
-    const Size s = screen_.SourcePictureSize();
-    if (exchangeForRotation && ExchangesSides(pictures_.RotationPosition()))
-        pictures_.RenderPicture(false, s.height, s.width);
-    else
-        pictures_.RenderPicture(false, s.width, s.height);
+    const Size source = screen_.SourcePictureSize();
+    const Size s = exchangeForRotation ? TurnAwareSize(pictures_.RotationPosition(), source) : source;
+    pictures_.RenderPicture(false, s.width, s.height);
 }
 
 // The window grabs make the pointer relative to the grabbed area, drawn or not.
