@@ -1,8 +1,9 @@
 #include "app/color_panel.h"
 
-#include <QColor>
 #include <QVariant>
 #include <QWidget>
+
+#include "app/qt_conversions.h"
 
 namespace grabwell {
 
@@ -14,9 +15,8 @@ TColor PanelColor(const QWidget* panel) {
 void SetPanelColor(QWidget* panel, TColor colour) {
     colour &= 0xFFFFFF;
     panel->setProperty("panelColor", QVariant::fromValue(uint(colour)));
-    const QColor c(redOf(colour), greenOf(colour), blueOf(colour));
     panel->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid gray; }")
-                             .arg(panel->objectName(), c.name()));
+                             .arg(panel->objectName(), ToQColor(colour).name()));
 }
 
 }  // namespace grabwell

@@ -7,6 +7,7 @@
 
 #include "app/about_box1.h"
 #include "app/bitmap_image.h"
+#include "app/busy_cursor.h"
 #include "app/command_guard.h"
 #include "app/control_values.h"
 #include "app/picture_view.h"
@@ -25,12 +26,6 @@
 namespace grabwell {
 
 namespace {
-
-// The hourglass while a command works; the default cursor again however it ends.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // The clean-up command's questions and messages as message boxes.
 class CleanupBoxes : public CleanupHost {
@@ -76,6 +71,7 @@ void TMain1::ConnectCommands() {
     on(ui_->CleanupRegistryfromoldVersions1, [this] { CleanupRegistryfromoldVersions1Click(); });
     on(ui_->Exit1, [this] { Exit1Click(); });
     on(ui_->GetPicturefromGrabwell1, [this] { GetPicturefromGrabwell1Click(); });
+    ConnectPictureOptions();
     ConnectSwitchCommand(ui_->suspend1, this, [this] { suspend1Click(); });
     ConnectSwitchCommand(ui_->HideIcononSystemTray1, this, [this] { HideIcononSystemTray1Click(); });
     ConnectSwitchCommand(ui_->DirectPrintNoDialog1, this, [this] { DirectPrintNoDialog1Click(); });
@@ -247,17 +243,6 @@ QAction* TMain1::SwitchItem(Switch s) const {
     case Switch::AutoSave: break;
     }
     return nullptr;
-}
-
-void TMain1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPoint) {
-    const Qt::KeyboardModifiers held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    // Ctrl and Shift clicks pick colours; they join with the picture options.
-    if (held == Qt::ControlModifier || held == Qt::ShiftModifier) return;
-    const bool hide = ui_->PageControl1->isVisible();
-    ui_->PageControl1->setVisible(!hide);
-    PlaceAnchored();
-    const QString first = hide ? QStringLiteral("点击显示选项         ") : QStringLiteral("点击隐藏选项         ");
-    ui_->Image1->setToolTip(first + QStringLiteral("\r\nCtrl + 点击挑选交换颜色         \r\nShift + 点击挑选框架颜色         "));
 }
 
 }  // namespace grabwell

@@ -71,6 +71,8 @@ public slots:
     void About1Click();
     void Refresh1Click();
     void CleanupRegistryfromoldVersions1Click();
+    // The picture view's clicks: Ctrl picks a swap colour, Shift the frame colour, any other
+    // click hides or shows the options.
     void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
 
 protected:
@@ -94,12 +96,26 @@ private:
     void ToolButton7Click();
     void Timer1Timer();
 
+    // The picture options panel.
+    void ConnectPictureOptions();
+    void PictureOptionsEvent(QObject* watched, QEvent* event);
+    void RenderTurnAware();  // the source size, its sides exchanged near a quarter turn
+    void RenderTurnAwareLater();
+    void RenderPlain();      // the source size
+    void LabelClick(const char* barName);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void PanelClick(QWidget* panel);
+
     ProgramState& program_;
     TTray1& controller_;
     std::unique_ptr<Ui::TMain1> ui_;
     QLabel* statusText_ = nullptr;
     QTimer* Timer1 = nullptr;  // the timed auto-save
     bool toolButton7Marked_ = true;
+    QTimer* wheelRender_ = nullptr;      // renders once a wheel turn over a scroll bar has stopped
+    bool pickFirstSwapColour_ = false;   // which swap colour the next Ctrl-click fills
 };
 
 }  // namespace grabwell

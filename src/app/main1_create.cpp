@@ -145,6 +145,7 @@ void TMain1::PlaceAnchored() {
 
 bool TMain1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) PlaceAnchored();
+    else PictureOptionsEvent(watched, event);
     return QMainWindow::eventFilter(watched, event);
 }
 
