@@ -128,6 +128,7 @@ void TMain1::RenderPicture(bool explicitSize, int width, int height) {
         TMain1* w;
         ~Restore() {
             w->ui_->BitBtn1->setEnabled(true);
+            w->sizeBoxesStale_ = true;
             w->update();
         }
     } restore{this};

@@ -116,6 +116,7 @@ private:
     bool toolButton7Marked_ = true;
     QTimer* wheelRender_ = nullptr;      // renders once a wheel turn over a scroll bar has stopped
     bool pickFirstSwapColour_ = false;   // which swap colour the next Ctrl-click fills
+    bool sizeBoxesStale_ = true;         // Edit1 and Edit2 show the displayed size at the next paint
 };
 
 }  // namespace grabwell

@@ -128,8 +128,14 @@ void TMain1::FormPaint() {
         if ((control->*getter)() != text) (control->*setter)(text);
     };
     set(statusText_, ComposeStatusText(), &QLabel::text, &QLabel::setText);
-    set(ui_->Edit1, QString::number(ui_->Image1->width()), &QLineEdit::text, &QLineEdit::setText);
-    set(ui_->Edit2, QString::number(ui_->Image1->height()), &QLineEdit::text, &QLineEdit::setText);
+    // Qt paints this window also behind every child that repaints (a button pressed, a key typed
+    // into the boxes), so the size boxes are written only at the paints that follow a render or
+    // a show: what the user types into them stays until the resize button reads it.
+    if (sizeBoxesStale_) {
+        sizeBoxesStale_ = false;
+        set(ui_->Edit1, QString::number(ui_->Image1->width()), &QLineEdit::text, &QLineEdit::setText);
+        set(ui_->Edit2, QString::number(ui_->Image1->height()), &QLineEdit::text, &QLineEdit::setText);
+    }
     set(ui_->BitBtn1, ToQString(PrintButtonHint(program_.Settings.SelectedPrinter)), &QWidget::toolTip, &QWidget::setToolTip);
     set(ui_->ToolButton5, ToQString(EditorButtonHint(program_.Settings.Editor)), &QWidget::toolTip, &QWidget::setToolTip);
 }
@@ -150,6 +156,7 @@ bool TMain1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMain1::showEvent(QShowEvent* event) {
+    sizeBoxesStale_ = true;
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) RunGuarded([this] { FormShow(); });
 }
