@@ -72,6 +72,7 @@ void TMain1::ConnectCommands() {
     on(ui_->Exit1, [this] { Exit1Click(); });
     on(ui_->GetPicturefromGrabwell1, [this] { GetPicturefromGrabwell1Click(); });
     ConnectPictureOptions();
+    ConnectFileCommands();
     ConnectSwitchCommand(ui_->suspend1, this, [this] { suspend1Click(); });
     ConnectSwitchCommand(ui_->HideIcononSystemTray1, this, [this] { HideIcononSystemTray1Click(); });
     ConnectSwitchCommand(ui_->DirectPrintNoDialog1, this, [this] { DirectPrintNoDialog1Click(); });

@@ -16,6 +16,7 @@
 
 namespace Ui { class TMain1; }
 class QLabel;
+class QMenu;
 class QTimer;
 
 namespace grabwell {
@@ -80,6 +81,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     QAction* SwitchItem(Switch s) const override;
 
 private:
@@ -108,6 +111,17 @@ private:
     void Button3Click();
     void PanelClick(QWidget* panel);
 
+    // Saving, loading and the load history.
+    void ConnectFileCommands();
+    void SavethePicture1Click();
+    void LoadPicture1Click();
+    // Decodes the file into the source picture and renders it; the history takes its name when
+    // asked. A file that cannot be read throws and changes nothing.
+    void LoadAndRender(const std::string& path, bool addToHistory);
+    void history1Click(int entry);
+    void ClearHistory1Click();
+    void ShowHistory();
+
     ProgramState& program_;
     TTray1& controller_;
     std::unique_ptr<Ui::TMain1> ui_;
@@ -116,6 +130,9 @@ private:
     bool toolButton7Marked_ = true;
     QTimer* wheelRender_ = nullptr;      // renders once a wheel turn over a scroll bar has stopped
     bool pickFirstSwapColour_ = false;   // which swap colour the next Ctrl-click fills
+    QMenu* PopupMenu1 = nullptr;         // the load button's history menu
+    int saveFilterIndex_ = 1;            // the save dialog's filter entry at its last confirmed use
+    QString lastSaveName_;               // and the name composed then
     bool sizeBoxesStale_ = true;         // Edit1 and Edit2 show the displayed size at the next paint
 };
 

@@ -54,6 +54,7 @@ void TMain1::ApplySettings(const SettingsState& s) {
     program_.Core->Menus.SetTicked(Switch::AutoSave, s.AutoSave);
     checkIndex(ui_->DefineDelay1Group, s.NSecondsChecked);
     checkIndex(ui_->AutoCaptureDelay1Group, s.ADelayChecked);
+    ShowHistory();
 }
 
 void TMain1::LoadSettings() {
