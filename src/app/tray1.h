@@ -30,6 +30,8 @@ public:
 
     // The last grabbed, pasted or loaded picture, and the area a desktop grab copies.
     const Bitmap& SourcePicture() const { return sourcePicture_; }
+    // A pasted or loaded picture takes the place of the source picture.
+    void ReplaceSourcePicture(Bitmap picture) { sourcePicture_ = std::move(picture); }
     const Rect& CaptureBounds() const { return captureBounds_; }
     // The capture area: a monitor by its index in the monitor list, or the whole virtual
     // desktop for -1; an index beyond the list changes nothing.

@@ -7,7 +7,6 @@
 #include "files/gif_bridge.h"
 #include "files/ico_file.h"
 #include "files/jpeg_codec.h"
-#include "files/picture_names.h"
 #include "gif/gif_exception.h"
 
 namespace grabwell {
@@ -61,7 +60,7 @@ std::vector<std::uint8_t> EncodeClipboardPicture(std::string_view type, const Bi
 std::optional<std::string_view> ChoosePastedType(std::span<const std::string> offered) {
     for (const PastedDecoder& d : kDecoders)
         for (const std::string& o : offered)
-            if (LowerAscii(o) == d.type) return d.type;
+            if (o == d.type) return d.type;
     return std::nullopt;
 }
 

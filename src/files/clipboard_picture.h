@@ -36,7 +36,7 @@ std::span<const std::string_view> CopiedPictureTypes();
 std::vector<std::uint8_t> EncodeClipboardPicture(std::string_view type, const Bitmap& picture);
 
 // The picture type a paste reads from what the clipboard offers: PNG, else a bitmap file, GIF,
-// icon, and JPEG last (MIME types compare without regard to case); nullopt when it offers none.
+// icon, and JPEG last; nullopt when it offers none of them.
 std::optional<std::string_view> ChoosePastedType(std::span<const std::string> offered);
 
 // Decodes the pasted bytes of the type: a bitmap file in its own pixel format, a GIF's first

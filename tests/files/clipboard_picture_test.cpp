@@ -132,7 +132,6 @@ TEST(ClipboardPicture, APasteTakesThePreferredTypeOnOffer) {
         {{"image/jpeg", "image/x-ico", "image/gif"}, kGifType},
         {{"image/x-ico", "image/jpeg"}, kIcoType},
         {{"image/jpeg"}, kJpegType},
-        {{"IMAGE/PNG"}, kPngType},
         {{"text/plain", "UTF8_STRING", "image/tiff"}, std::nullopt},
         {{}, std::nullopt},
     };
