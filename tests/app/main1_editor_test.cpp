@@ -124,6 +124,8 @@ TEST_F(EditorTest, ChoosingTheEditorTakesOnlyAnExecutable) {
     EXPECT_EQ(chooseInEditorDialog(main, editor).section('|', 0, 0), QStringLiteral("选择 BMP 编辑器"));
     EXPECT_EQ(program.Settings.Editor, editor.toStdString());
     EXPECT_TRUE(boxes.isEmpty());
+    // The editor button's hint names it at the next paint.
+    QTRY_COMPARE(Find<QToolButton>(main, "ToolButton5")->toolTip(), QStringLiteral("Bmp Editor = fake editor.sh"));
 
     // The dialog starts in the editor's folder; a file that is not a program changes nothing.
     const QString text = scratch.path() + QStringLiteral("/notes.txt");
