@@ -2,7 +2,6 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QTimer>
 
 #include "app/about_box1.h"
@@ -77,6 +76,14 @@ void TMain1::ConnectCommands() {
     ConnectSwitchCommand(ui_->HideIcononSystemTray1, this, [this] { HideIcononSystemTray1Click(); });
     ConnectSwitchCommand(ui_->DirectPrintNoDialog1, this, [this] { DirectPrintNoDialog1Click(); });
     connect(ui_->ToolButton7, &QToolButton::clicked, this, Guarded([this] { ToolButton7Click(); }));
+    // The clipboard and the external editor.
+    on(ui_->CopyPicturetoClipboard1, [this] { CopyToClipboard(false); });
+    connect(ui_->ToolButton4, &QToolButton::clicked, this, Guarded([this] { CopyToClipboard(false); }));
+    on(ui_->PastePicturefromClipboard1, [this] { PasteFromClipboard(); });
+    connect(ui_->ToolButton3, &QToolButton::clicked, this, Guarded([this] { PasteFromClipboard(); }));
+    on(ui_->EditthePicture1, [this] { ToolButton5Click(); });
+    connect(ui_->ToolButton5, &QToolButton::clicked, this, Guarded([this] { ToolButton5Click(); }));
+    on(ui_->DefinetheBmpEditor1, [this] { DefinetheBmpEditor1Click(); });
     connect(Timer1, &QTimer::timeout, this, Guarded([this] { Timer1Timer(); }));
 
     // The tray items that are this window's commands.
@@ -155,11 +162,6 @@ void TMain1::SaveNextNumberedFile() {
     WritePicture(NextNumberedName(s.AutoFolder, s.DefaultFile, s.DefaultExt));
 }
 
-void TMain1::CopyToClipboard(bool onlyIfAutoCopy) {
-    if (onlyIfAutoCopy && !ui_->AutocopytoClipboard1->isChecked()) return;
-    QApplication::clipboard()->setImage(BitmapToImage(DisplayedPicture()));
-}
-
 void TMain1::Print() {}
 
 void TMain1::WritePicture(const std::string& name) {
@@ -186,12 +188,6 @@ void TMain1::WritePicture(const std::string& name) {
 void TMain1::About1Click() {
     TAboutBox1 box(this);
     box.exec();
-}
-
-void TMain1::Refresh1Click() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) w->update();
-    repaint();
 }
 
 void TMain1::Exit1Click() {

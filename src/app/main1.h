@@ -98,6 +98,11 @@ private:
     void DirectPrintNoDialog1Click();
     void ToolButton7Click();
     void Timer1Timer();
+    // The clipboard's paste and the external editor (main1_clipboard.cpp, main1_editor.cpp).
+    void PasteFromClipboard();
+    void ToolButton5Click();
+    void StartEditor(const QString& file);
+    void DefinetheBmpEditor1Click();
 
     // The picture options panel.
     void ConnectPictureOptions();

@@ -1,8 +1,8 @@
 #pragma once
 // What the windows need of the window system: the desktop and its monitors, the global hotkeys,
-// grabbing the screen, the active window, the pointer and the capture sound. The X11 services
-// stand behind it on an X11 desktop; elsewhere (or when X11 cannot be reached) a plain Qt version
-// grabs through Qt and has no hotkeys; tests put a fake in its place.
+// grabbing the screen, the active window, the pointer, the capture sound and repainting the
+// desktop. The X11 services stand behind it on an X11 desktop; elsewhere (or when X11 cannot be
+// reached) a plain Qt version grabs through Qt and has no hotkeys; tests put a fake in its place.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,6 +37,9 @@ public:
     virtual void DrawArrow(Bitmap& picture, Point tip) = 0;
     // Starts the capture sound without waiting; the X bell (or the system beep) when it cannot play.
     virtual void PlayCaptureSound() = 0;
+    // Makes every window on the desktop repaint, other programs' too where the window system
+    // allows it.
+    virtual void RefreshDesktop() = 0;
 };
 
 // The X11 services when the program runs on an X server, else the plain Qt version.

@@ -46,6 +46,11 @@ public:
     Point PointerPosition() const override { return ToPoint(QCursor::pos()); }
     void DrawArrow(Bitmap&, Point) override {}
     void PlayCaptureSound() override { QApplication::beep(); }
+    // Only our own windows can be reached here.
+    void RefreshDesktop() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) w->update();
+    }
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/x11/arrow_cursor.h"
 #include "platform/x11/grab_region.h"
 #include "platform/x11/hotkey_event_filter.h"
+#include "platform/x11/refresh_desktop.h"
 #include "platform/x11/x11_platform.h"
 
 namespace grabwell {
@@ -44,6 +45,7 @@ public:
     Point PointerPosition() const override { return x_->desktop().pointerPosition(); }
     void DrawArrow(Bitmap& picture, Point tip) override { x11::DrawArrowCursor(picture, tip.x, tip.y); }
     void PlayCaptureSound() override { x_->captureSound().play(); }
+    void RefreshDesktop() override { x11::RefreshDesktop(x_->connection()); }
 
 private:
     std::unique_ptr<x11::X11Platform> x_;

@@ -8,9 +8,6 @@ namespace grabwell {
 
 extern const char* const kEditorBitmapName;  // "~MyBitmap.Bmp"
 
-// The temporary-files folder: $TMPDIR, or /tmp, always with a trailing "/".
-std::string TemporaryFilesFolder();
-
 // Writes displayed (a Device picture is turned into 24 bits first) as a bitmap file named
 // kEditorBitmapName in tempFolder (which ends in "/") and returns its path. The folder is
 // shared with other users: a symbolic link or another user's file at that name is never written

@@ -69,6 +69,15 @@ std::vector<std::uint8_t> EncodeGif(Bitmap& displayed, bool transparent) {
     return gif.SaveToBytes();
 }
 
+Bitmap DecodeGif(std::span<const std::uint8_t> bytes) {
+    MemoryBuffer buffer(bytes.data(), bytes.size());
+    std::istream in(&buffer);
+    TGIFImage gif;
+    if (gifLoadWarnings()) gif.SetOnWarning(gifLoadWarnings());
+    gif.LoadFromStream(in);
+    return gif.GetBitmap();
+}
+
 Bitmap LoadGifFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     try {
@@ -76,12 +85,7 @@ Bitmap LoadGifFile(const std::string& path) {
     } catch (const DecodeError& e) {
         throw PictureFileError(path, e.what());
     }
-    MemoryBuffer buffer(bytes.data(), bytes.size());
-    std::istream in(&buffer);
-    TGIFImage gif;
-    if (gifLoadWarnings()) gif.SetOnWarning(gifLoadWarnings());
-    gif.LoadFromStream(in);
-    return gif.GetBitmap();
+    return DecodeGif(bytes);
 }
 
 }  // namespace grabwell

@@ -18,6 +18,7 @@ public:
     Rect foreground{10, 20, 110, 70};
     Point pointer{5, 5};
     int sounds = 0;
+    int desktopRefreshes = 0;
     std::vector<Point> arrows;
 
     Rect VirtualDesktop() const override {
@@ -47,6 +48,7 @@ public:
     Point PointerPosition() const override { return pointer; }
     void DrawArrow(Bitmap&, Point tip) override { arrows.push_back(tip); }
     void PlayCaptureSound() override { ++sounds; }
+    void RefreshDesktop() override { ++desktopRefreshes; }
 };
 
 }  // namespace grabwell::testing

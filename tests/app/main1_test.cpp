@@ -477,5 +477,10 @@ TEST_F(StartTest, AStoredWindowBeyondTheDesktopCoversThePrimaryScreenWhenShown) 
     main.hide();
 }
 
+TEST_F(Main1Test, RefreshRepaintsTheWholeDesktop) {
+    mainItem("Refresh1")->trigger();
+    EXPECT_EQ(platform->desktopRefreshes, 1);
+}
+
 }  // namespace
 }  // namespace grabwell

@@ -30,7 +30,8 @@ REG=$XDG_CONFIG_HOME/grabwell/registry.reg
 PICTURES=$HOME/pictures
 mkdir -p "$PICTURES"
 GW_PID=
-trap 'stop_grabwell; rm -rf "$HOME"' EXIT
+HELPER_PIDS=()
+trap 'stop_grabwell; stop_helpers; rm -rf "$HOME"' EXIT
 
 fail() { echo "FAIL ($CASE): $*" >&2; screenshot failure; exit 1; }
 log() { echo "e2e $CASE: $*" >&2; }
@@ -58,6 +59,16 @@ stop_grabwell() {
   kill "$GW_PID" 2>/dev/null
   wait "$GW_PID" 2>/dev/null
   GW_PID=
+}
+
+# Other programs a case starts, stopped by their PIDs when it ends.
+stop_helpers() {
+  local i
+  for ((i = ${#HELPER_PIDS[@]} - 1; i >= 0; i--)); do
+    kill "${HELPER_PIDS[i]}" 2>/dev/null
+    wait "${HELPER_PIDS[i]}" 2>/dev/null
+  done
+  HELPER_PIDS=()
 }
 
 # The icon's windows in the notification area (the embedded windows of our class).
@@ -281,6 +292,103 @@ case_hidden_icon() {
   sleep 0.5
   [[ $(tray_icons) -eq 0 ]] || fail "the icon is in the notification area"
   screenshot controller
+}
+
+# ---- the clipboard and the external editor ----
+
+# What the clipboard offers now, one type a line.
+clipboard_offers() { xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx "$1"; }
+same_pixels() { /usr/bin/python3 "$CHECK" same "$1" "$2"; }
+
+# The workbench showing a Print Screen of the desktop in colour RRGGBB; prints its window.
+workbench_with_desktop() {
+  xdotool key Print
+  wait_for 10 "the workbench" workbench_shown
+  local id
+  id=$(workbench)
+  wait_for 5 "the picture of the desktop $1" picture_shows "$id" "$1"
+  echo "$id"
+}
+
+# A clipboard manager that keeps what the clipboard held when its owner exits: Xfce's settings
+# daemon holds the CLIPBOARD_MANAGER selection, to which programs hand their clipboard as they
+# exit. It needs a session bus (a private one here) and takes Print for itself unless grabwell
+# already holds it, so it starts after grabwell is ready.
+# Its settings service may still write as it ends, so its settings live in the output folder.
+start_clipboard_manager() {
+  local config=$OUT/clipboard-manager-config
+  XDG_CONFIG_HOME=$config dbus-daemon --session --nofork --print-address=3 3>"$HOME/bus-address" \
+    >>"$OUT/clipboard-manager.log" 2>&1 &
+  HELPER_PIDS+=($!)
+  wait_for 5 "the session bus" test -s "$HOME/bus-address"
+  XDG_CONFIG_HOME=$config DBUS_SESSION_BUS_ADDRESS=$(head -1 "$HOME/bus-address") NO_AT_BRIDGE=1 \
+    xfsettingsd --disable-wm-check >>"$OUT/clipboard-manager.log" 2>&1 &
+  HELPER_PIDS+=($!)
+  wait_for 10 "the clipboard manager" /usr/bin/python3 "$CHECK" owned CLIPBOARD_MANAGER
+}
+
+case_clipboard_paste_copy() {
+  xsetroot -solid '#336699'
+  convert -size 320x240 xc:'#CC3311' -fill '#1133CC' -draw 'rectangle 200,20 300,90' "$HOME/in.png"
+  start_grabwell
+  ready Print
+  local id
+  id=$(workbench_with_desktop 336699)
+  # Another program's picture: xclip serves it until someone else takes the clipboard.
+  xclip -selection clipboard -t image/png -i "$HOME/in.png"
+  wait_for 5 "xclip's picture" clipboard_offers image/png
+  xdotool windowactivate --sync "$id" key ctrl+v
+  wait_for 5 "the pasted picture" picture_shows "$id" CC3311
+  screenshot pasted
+  xdotool key ctrl+c
+  wait_for 5 "grabwell's copy" clipboard_offers image/bmp
+  xclip -selection clipboard -o -t image/png >"$HOME/out.png" || fail "no PNG on the clipboard"
+  xclip -selection clipboard -o -t image/bmp >"$HOME/out.bmp" || fail "no bitmap on the clipboard"
+  same_pixels "$HOME/in.png" "$HOME/out.png" || fail "the copied PNG is not the pasted picture"
+  same_pixels "$HOME/in.png" "$HOME/out.bmp" || fail "the copied bitmap is not the pasted picture"
+}
+
+case_clipboard_after_exit() {
+  xsetroot -solid '#336699'
+  start_grabwell
+  ready Print
+  start_clipboard_manager
+  local id
+  id=$(workbench_with_desktop 336699)
+  xdotool windowactivate --sync "$id" key ctrl+c
+  wait_for 5 "grabwell's copy" clipboard_offers image/bmp
+  right_click_icon
+  xdotool key e
+  local end=$((SECONDS + 10))
+  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after exit"; sleep 0.05; done
+  GW_PID=
+  wait_for 5 "the clipboard manager's copy" clipboard_offers image/png
+  xclip -selection clipboard -o -t image/png >"$HOME/kept.png" || fail "no PNG on the clipboard after exit"
+  read -r w h <<<"$(root_size)"
+  [[ $(gif_info "$HOME/kept.png" 100 100) == "$w $h 336699" ]] || fail "kept picture: $(gif_info "$HOME/kept.png" 100 100)"
+}
+
+case_editor() {
+  xsetroot -solid '#336699'
+  prepare_settings
+  # A stand-in editor that records its arguments; its path has a space.
+  local editor="$HOME/fake editor"
+  cat >"$editor" <<'SCRIPT'
+#!/bin/sh
+printf '%s\n' "$#" "$@" >"$0.tmp" && mv "$0.tmp" "$0.args"
+SCRIPT
+  chmod +x "$editor"
+  set_text Editor "$editor"
+  start_grabwell
+  ready Print
+  local id
+  id=$(workbench_with_desktop 336699)
+  xdotool windowactivate --sync "$id" key ctrl+e
+  wait_for 10 "the editor" test -s "$editor.args"
+  [[ $(cat "$editor.args") == "1"$'\n'"$HOME/~MyBitmap.Bmp" ]] || fail "editor arguments: $(cat "$editor.args")"
+  read -r w h <<<"$(root_size)"
+  [[ $(gif_info "$HOME/~MyBitmap.Bmp" 100 100) == "$w $h 336699" ]] ||
+    fail "bitmap: $(gif_info "$HOME/~MyBitmap.Bmp" 100 100)"
 }
 
 "case_$CASE" || exit 1

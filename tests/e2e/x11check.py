@@ -6,6 +6,8 @@
                                          that is, once its event loop runs (start-up is over)
   x11check.py gif FILE X Y               print "WIDTH HEIGHT RRGGBB" of a picture file and one pixel
   x11check.py halves W H LEFT RIGHT FILE write a picture: left half LEFT, right half RIGHT (RRGGBB)
+  x11check.py same FILE FILE             exit 0 when two picture files have the same size and pixels
+  x11check.py owned SELECTION            exit 0 when the selection (e.g. CLIPBOARD_MANAGER) has an owner
 """
 import ctypes
 import select
@@ -114,6 +116,26 @@ def halves(w, h, left, right, path):
     im.save(path)
 
 
+def same(a, b):
+    from PIL import Image, ImageChops
+    with Image.open(a) as p, Image.open(b) as q:
+        p, q = p.convert("RGB"), q.convert("RGB")
+        if p.size != q.size:
+            sys.exit(f"{a} is {p.size}, {b} is {q.size}")
+        box = ImageChops.difference(p, q).getbbox()
+        sys.exit(f"{a} and {b} differ in {box}" if box else 0)
+
+
+def owned(selection):
+    x = xlib()
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x.XGetSelectionOwner.restype = ctypes.c_ulong
+    d = x.XOpenDisplay(None)
+    sys.exit(0 if d and x.XGetSelectionOwner(d, x.XInternAtom(d, selection.encode(), 0)) else 1)
+
+
 if __name__ == "__main__":
     cmd, args = sys.argv[1], sys.argv[2:]
     if cmd == "can-grab":
@@ -124,5 +146,9 @@ if __name__ == "__main__":
         gif(*args)
     elif cmd == "halves":
         halves(*args)
+    elif cmd == "same":
+        same(*args)
+    elif cmd == "owned":
+        owned(args[0])
     else:
         sys.exit(__doc__)

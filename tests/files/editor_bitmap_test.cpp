@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "files/bmp_file.h"
 #include "files/replace_file.h"
 #include "files_test_util.h"
@@ -14,18 +12,6 @@ namespace grabwell {
 namespace {
 
 using test::ScratchFolder;
-
-TEST(EditorBitmap, TemporaryFolderEndsWithASeparator) {
-    const char* saved = std::getenv("TMPDIR");
-    const std::string keep = saved ? saved : "";
-    ::setenv("TMPDIR", "/var/tmp", 1);
-    EXPECT_EQ(TemporaryFilesFolder(), "/var/tmp/");
-    ::setenv("TMPDIR", "/x/", 1);
-    EXPECT_EQ(TemporaryFilesFolder(), "/x/");
-    ::unsetenv("TMPDIR");
-    EXPECT_EQ(TemporaryFilesFolder(), "/tmp/");
-    if (saved) ::setenv("TMPDIR", keep.c_str(), 1);
-}
 
 TEST(EditorBitmap, WritesAndOverwritesTheSameFile) {
     ScratchFolder dir;
