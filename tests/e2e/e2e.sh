@@ -13,6 +13,7 @@ CASE=$3
 HERE=$(cd "$(dirname "$0")" && pwd)
 TOP=$(cd "$HERE/../.." && pwd)
 CHECK=$HERE/x11check.py
+CLI=${GRABWELL_CLI:-}  # grabwell-cli, for the cases that compare with its render
 
 if [[ -z "${E2E_INSIDE:-}" ]]; then
   opts=(--no-cups)
@@ -389,6 +390,88 @@ SCRIPT
   read -r w h <<<"$(root_size)"
   [[ $(gif_info "$HOME/~MyBitmap.Bmp" 100 100) == "$w $h 336699" ]] ||
     fail "bitmap: $(gif_info "$HOME/~MyBitmap.Bmp" 100 100)"
+}
+
+# ---- saving, loading and the load history ----
+
+# Viewable windows that are children of the root itself: popup menus, which no window manager frames.
+root_popups() {
+  local id
+  for id in $(xwininfo -root -children | grep '"grabwell": ("grabwell" "grabwell")' | awk '{print $1}'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
+  done
+}
+popup_menu_shown() { [[ -n $(root_popups) ]]; }
+dialog_active() { [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "$1" ]]; }
+
+# A key in the workbench opens Qt's file dialog of that title; the path is typed into its name box.
+file_dialog() { # file_dialog WORKBENCH KEY TITLE PATH
+  xdotool windowactivate --sync "$1" key "$2"
+  wait_for 10 "the dialog $3" dialog_active "$3"
+  xdotool type --delay 10 "$4"
+  xdotool key Return
+}
+
+exit_by_tray() {
+  right_click_icon
+  xdotool key e
+  local end=$((SECONDS + 10))
+  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after exit"; sleep 0.05; done
+  GW_PID=
+}
+
+# Picture options from the settings file apply to a Print Screen; Ctrl+S writes the rendered
+# picture, the same as grabwell-cli renders from a grab of the same desktop.
+case_save_rendered() {
+  convert -size 1920x1080 gradient:'#204080-#E0C020' -fill '#CC3311' -draw 'rectangle 200,200 700,600' \
+    "BMP3:$HOME/desktop.bmp"
+  display -window root "$HOME/desktop.bmp"
+  prepare_settings
+  set_dword Inversed 1
+  set_dword Vertically 1
+  set_dword Brightness 60
+  set_dword Frame 5
+  set_dword Rotation 30
+  start_grabwell
+  ready Print
+  import -window root "BMP3:$HOME/grab.bmp"
+  [[ $(gif_info "$HOME/grab.bmp" 300 300) == "1920 1080 CC3311" ]] || fail "desktop: $(gif_info "$HOME/grab.bmp" 300 300)"
+  xdotool key Print
+  wait_for 10 "the workbench" workbench_shown
+  local id
+  id=$(workbench)
+  file_dialog "$id" ctrl+s "保存图片为 ..." "$PICTURES/saved.bmp"
+  wait_for 10 "the saved picture" test -s "$PICTURES/saved.bmp"
+  wait_for 5 "the popup" popup_shown
+  "$CLI" render "$HOME/grab.bmp" "$HOME/expected.bmp" --invert --flip-v --brightness 60 --frame 5 --rotation 30 ||
+    fail "grabwell-cli render failed"
+  same_pixels "$HOME/expected.bmp" "$PICTURES/saved.bmp" || fail "the saved picture is not the rendered one"
+}
+
+# A picture loaded by Ctrl+L is in the history menu after a restart; its entry loads it again.
+case_load_history() {
+  xsetroot -solid '#336699'
+  convert -size 640x480 xc:'#11AA44' "BMP3:$PICTURES/loaded one.bmp"
+  start_grabwell
+  ready Print
+  local id
+  id=$(workbench_with_desktop 336699)
+  file_dialog "$id" ctrl+l "加载图片" "$PICTURES/loaded one.bmp"
+  wait_for 5 "the loaded picture" picture_shows "$id" 11AA44
+  exit_by_tray
+  grep -qx "\"Hist1\"=\"$PICTURES/loaded one.bmp\"" "$REG" || fail "history: $(grep '^"Hist1"' "$REG")"
+
+  start_grabwell
+  ready Print
+  id=$(workbench_with_desktop 336699)
+  # The load button's arrow: the right end of the first button of the tool bar, under the menu bar.
+  read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+  xdotool mousemove $((x + 64)) $((y + 50)) click 1
+  wait_for 5 "the history menu" popup_menu_shown
+  /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
+  screenshot history-menu
+  xdotool key Down Return
+  wait_for 5 "the picture of the history entry" picture_shows "$id" 11AA44
 }
 
 "case_$CASE" || exit 1
