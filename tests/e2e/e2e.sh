@@ -423,6 +423,7 @@ exit_by_tray() {
 # Picture options from the settings file apply to a Print Screen; Ctrl+S writes the rendered
 # picture, the same as grabwell-cli renders from a grab of the same desktop.
 case_save_rendered() {
+  [[ -x $CLI ]] || fail "GRABWELL_CLI does not name grabwell-cli"
   convert -size 1920x1080 gradient:'#204080-#E0C020' -fill '#CC3311' -draw 'rectangle 200,200 700,600' \
     "BMP3:$HOME/desktop.bmp"
   display -window root "$HOME/desktop.bmp"
