@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include "app/about_box1.h"
-#include "app/bitmap_image.h"
 #include "app/busy_cursor.h"
 #include "app/command_guard.h"
 #include "app/control_values.h"
