@@ -9,6 +9,7 @@
 #include "app/bitmap_image.h"
 #include "app/command_guard.h"
 #include "app/control_values.h"
+#include "app/keys1.h"
 #include "app/picture_view.h"
 #include "app/program.h"
 #include "app/qt_conversions.h"
@@ -76,6 +77,7 @@ void TMain1::ConnectCommands() {
     on(ui_->CleanupRegistryfromoldVersions1, [this] { CleanupRegistryfromoldVersions1Click(); });
     on(ui_->Exit1, [this] { Exit1Click(); });
     on(ui_->GetPicturefromGrabwell1, [this] { GetPicturefromGrabwell1Click(); });
+    on(ui_->DefineHotkeys1, [this] { DefineHotkeys1Click(); });
     ConnectSwitchCommand(ui_->suspend1, this, [this] { suspend1Click(); });
     ConnectSwitchCommand(ui_->HideIcononSystemTray1, this, [this] { HideIcononSystemTray1Click(); });
     ConnectSwitchCommand(ui_->DirectPrintNoDialog1, this, [this] { DirectPrintNoDialog1Click(); });
@@ -188,6 +190,11 @@ void TMain1::WritePicture(const std::string& name) {
 void TMain1::About1Click() {
     TAboutBox1 box(this);
     box.exec();
+}
+
+void TMain1::DefineHotkeys1Click() {
+    TKeys1 dialog(program_, *this, this);
+    dialog.exec();
 }
 
 void TMain1::Refresh1Click() {

@@ -87,6 +87,7 @@ private:
     void ConnectCommands();
     void PlaceAnchored();
     void Exit1Click();
+    void DefineHotkeys1Click();
     void GetPicturefromGrabwell1Click();
     void suspend1Click();
     void HideIcononSystemTray1Click();

@@ -37,6 +37,10 @@ public:
     virtual void DrawArrow(Bitmap& picture, Point tip) = 0;
     // Starts the capture sound without waiting; the X bell (or the system beep) when it cannot play.
     virtual void PlayCaptureSound() = 0;
+
+    // True when another program holds the key with these modifiers (1 Alt, 2 Control, 4 Shift),
+    // so that registering it would be refused; a key this program holds is not another's.
+    virtual bool KeyHeldElsewhere(int /*modifier*/, int /*virtualKey*/) { return false; }
 };
 
 // The X11 services when the program runs on an X server, else the plain Qt version.
