@@ -7,6 +7,7 @@
 
 #include "app/about_box1.h"
 #include "app/bitmap_image.h"
+#include "app/choose1.h"
 #include "app/command_guard.h"
 #include "app/control_values.h"
 #include "app/keys1.h"
@@ -78,6 +79,7 @@ void TMain1::ConnectCommands() {
     on(ui_->Exit1, [this] { Exit1Click(); });
     on(ui_->GetPicturefromGrabwell1, [this] { GetPicturefromGrabwell1Click(); });
     on(ui_->DefineHotkeys1, [this] { DefineHotkeys1Click(); });
+    on(ui_->DefaultSaveFolder1, [this] { DefaultSaveFolder1Click(); });
     ConnectSwitchCommand(ui_->suspend1, this, [this] { suspend1Click(); });
     ConnectSwitchCommand(ui_->HideIcononSystemTray1, this, [this] { HideIcononSystemTray1Click(); });
     ConnectSwitchCommand(ui_->DirectPrintNoDialog1, this, [this] { DirectPrintNoDialog1Click(); });
@@ -194,6 +196,11 @@ void TMain1::About1Click() {
 
 void TMain1::DefineHotkeys1Click() {
     TKeys1 dialog(program_, *this, this);
+    dialog.exec();
+}
+
+void TMain1::DefaultSaveFolder1Click() {
+    TChoose1 dialog(program_, this);
     dialog.exec();
 }
 
