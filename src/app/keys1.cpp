@@ -14,6 +14,15 @@
 
 namespace grabwell {
 
+std::vector<int> HotkeyRowsHeldElsewhere(const HotkeyTable& table, PlatformServices& platform) {
+    std::vector<int> rows;
+    for (int n = 0; n < HotkeyCount; ++n) {
+        const HotkeyEntry& e = table[std::size_t(n)];
+        if (e.HotKey != 0 && platform.KeyHeldElsewhere(e.Modifier, e.HotKey)) rows.push_back(n);
+    }
+    return rows;
+}
+
 TKeys1::TKeys1(ProgramState& program, TMain1& workbench, QWidget* parent)
     : QDialog(parent),
       program_(program),
@@ -34,7 +43,9 @@ TKeys1::TKeys1(ProgramState& program, TMain1& workbench, QWidget* parent)
         QPalette white = label->palette();
         white.setColor(QPalette::Window, Qt::white);
         label->setPalette(white);
+        // A screen reader names the row the mark stands in.
         takenMarks_[std::size_t(n)]->setToolTip(QString::fromUtf8(KeyHeldElsewhereHint));
+        takenMarks_[std::size_t(n)]->setAccessibleName(label->text());
 
         connect(keyLists_[std::size_t(n)], &QComboBox::activated, this,
                 [this, n](int position) { RunGuarded([&] { KeyChosen(n, position); }); });
@@ -91,12 +102,9 @@ void TKeys1::ModifierChosen(int row, int position) {
 }
 
 void TKeys1::ShowKeysHeldElsewhere() {
-    const HotkeyTable& table = program_.Settings.Hotkeys;
-    for (int n = 0; n < HotkeyCount; ++n) {
-        const HotkeyEntry& e = table[std::size_t(n)];
-        const bool taken = e.HotKey != 0 && program_.Platform->KeyHeldElsewhere(e.Modifier, e.HotKey);
-        takenMarks_[std::size_t(n)]->setVisible(taken);
-    }
+    for (QLabel* mark : takenMarks_) mark->setVisible(false);
+    for (int n : HotkeyRowsHeldElsewhere(program_.Settings.Hotkeys, *program_.Platform))
+        takenMarks_[std::size_t(n)]->setVisible(true);
 }
 
 void TKeys1::BitBtn1Click() { close(); }

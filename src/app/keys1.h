@@ -5,6 +5,7 @@
 // another program holds carries a mark, so the user sees why the key would do nothing.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include <QDialog>
 
@@ -19,7 +20,11 @@ class QLabel;
 namespace grabwell {
 
 struct ProgramState;
+class PlatformServices;
 class TMain1;
+
+// The rows of the table whose key and modifiers another program holds, in order.
+std::vector<int> HotkeyRowsHeldElsewhere(const HotkeyTable& table, PlatformServices& platform);
 
 class TKeys1 : public QDialog, private HotkeyDialogHost {
     Q_OBJECT
