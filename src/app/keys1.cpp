@@ -31,7 +31,8 @@ TKeys1::TKeys1(ProgramState& program, TMain1& workbench, QWidget* parent)
       model_(program.Settings.Hotkeys, *this) {
     ui_->setupUi(this);
     // A fixed border with the system menu only.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     for (int n = 0; n < HotkeyCount; ++n) {
         const HotkeyRow& row = HotkeyRows[std::size_t(n)];
         keyLists_[std::size_t(n)] = findChild<QComboBox*>(QLatin1String(row.keyList));
