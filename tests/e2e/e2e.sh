@@ -336,7 +336,7 @@ case_refused_key() {
   local dialog
   dialog=$(visible_windows '热键设置          \( Grabwell \)' | head -1)
   [[ -n $dialog ]] || fail "the hotkey dialog is not visible"
-  wait_for 5 "the hotkey dialog to take the keyboard" sh -c "[ \"\$(xdotool getactivewindow)\" = $((dialog)) ]"
+  wait_for 5 "the hotkey dialog to take the keyboard" is_active "$dialog"
   # The first list has the focus; typing picks the entry.
   xdotool type --delay 50 F9
   /usr/bin/python3 "$A11Y" wait 5 '热键设置' F9 || fail "F9 was not chosen: $(/usr/bin/python3 "$A11Y" text '热键设置')"
@@ -378,6 +378,56 @@ case_no_tray() {
   stop_helpers
   wait_for 10 "the controller window again" controller_shown
   grep -q '^"Tray"=dword:00000000' "$REG" || fail "the hidden-icon setting changed"
+}
+
+# The active window is the given one (ids as xwininfo prints them).
+is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == $(($1)) ]]; }
+# A left click at a point of a window's client area.
+click_in() { # click_in WINDOW X Y
+  local wx wy
+  read -r wx wy < <(xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+  xdotool mousemove $((wx + $2)) $((wy + $3)) click 1
+}
+
+# The save-defaults dialog on the desktop: a folder chosen in the folder browser and a typed name
+# are the settings after exit.
+case_save_defaults() {
+  start_grabwell
+  ready Print
+  xdotool key Print
+  wait_for 10 "the workbench" workbench_shown
+  xdotool mousemove 0 0
+  xdotool windowactivate --sync "$(workbench)" key alt+o
+  /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
+  xdotool key d
+  local dialog browser
+  wait_for 10 "the save-defaults dialog" sh -c "[ -n \"\$(xwininfo -root -tree | grep '\"Grabwell ( 选择默认 )\"')\" ]"
+  dialog=$(visible_windows 'Grabwell \( 选择默认 \)' | head -1)
+  wait_for 5 "the save-defaults dialog to be active" is_active "$dialog"
+  screenshot save-defaults
+  click_in "$dialog" 160 78  # Button1, "改变当前目录"
+  wait_for 10 "the folder browser" sh -c "xwininfo -root -tree | grep -q '请选择一个目录'"
+  browser=$(visible_windows '请选择一个目录 *' | head -1)
+  wait_for 5 "the folder browser to be active" is_active "$browser"
+  screenshot folder-browser
+  xdotool type --delay 20 "$PICTURES"
+  xdotool key Return
+  wait_for 5 "the folder browser to close" sh -c "! xwininfo -id $browser 2>/dev/null | grep -q IsViewable"
+  wait_for 5 "the save-defaults dialog to be active again" is_active "$dialog"
+  click_in "$dialog" 80 128  # Edit1
+  xdotool key ctrl+a
+  xdotool type --delay 20 Shot
+  xdotool key Return
+  wait_for 5 "the save-defaults dialog to close" sh -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable"
+  xdotool windowactivate --sync "$(workbench)" key Escape
+  wait_for 10 "the workbench to close" workbench_hidden
+  right_click_icon
+  xdotool key e
+  local end=$((SECONDS + 10))
+  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after exit"; sleep 0.05; done
+  GW_PID=
+  grep -qx "\"AutoFolder\"=\"$PICTURES\"" "$REG" || fail "the settings hold $(grep '^"AutoFolder"' "$REG")"
+  grep -qx '"DefaultFile"="Shot"' "$REG" || fail "the settings hold $(grep '^"DefaultFile"' "$REG")"
 }
 
 "case_$CASE" || exit 1
