@@ -246,6 +246,9 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {
 }
 
 Bitmap DecodePng(std::span<const std::uint8_t> file) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (file.size() < sizeof kSignature || !std::equal(std::begin(kSignature), std::end(kSignature), file.begin()))
+        throwDamaged(SPNG_ESIGNATURE);
     const Context ctx = newContext(0);
     spng_ctx* c = ctx.get();
     checkDecode(spng_set_chunk_limits(c, kMaxChunkBytes, kMaxChunkCache));
