@@ -67,13 +67,16 @@ def cpu_ms():
     return time.process_time() * 1000
 
 
-def timed_in_process(job):
-    """Second of two runs, as png_bench_tool measures."""
-    for run in range(2):
+def timed_in_process(job, runs=3):
+    """Medians of three runs after a warm-up run, as png_bench_tool measures."""
+    job()
+    walls, cpus = [], []
+    for _ in range(runs):
         wall, cpu = time.perf_counter(), cpu_ms()
         job()
-        if run == 1:
-            return (time.perf_counter() - wall) * 1000, cpu_ms() - cpu
+        walls.append((time.perf_counter() - wall) * 1000)
+        cpus.append(cpu_ms() - cpu)
+    return statistics.median(walls), statistics.median(cpus)
 
 
 def timed_tool(tool, *args):
@@ -143,8 +146,9 @@ def main():
                 wall, cpu = med(reads[(t, f)], 0), med(reads[(t, f)], 1)
                 ratio = "" if t == "ours" else f"{wall / ours:.2f}x"
                 print(f"| {f} | {t} | {wall:.1f} | {cpu:.1f} | {ratio} |")
-        print("\n(ours and Qt: the second of two runs in one png_bench_tool process; libvips: the second of two"
-              " calls in this process. Writing includes the file's creation.)")
+        print("\n(each figure: per round the median of three runs after a warm-up run, ours and Qt's in one"
+              " png_bench_tool process, libvips's in this one; then the median of the rounds. Writing includes"
+              " the file's creation.)")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

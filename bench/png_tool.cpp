@@ -5,11 +5,13 @@
 //                                             and DIR/in.ppm (for libvips)
 //   png_bench_tool write ours|qt IN.bmp OUT.png  times writing OUT.png
 //   png_bench_tool read ours|qt IN.png          times reading IN.png into a picture
-// Each timed command prints "ms <wall milliseconds> cpu <CPU milliseconds>" for its second run:
-// the first warms the process up (memory pages), as a long-running program is warm.
+// Each timed command prints "ms <wall milliseconds> cpu <CPU milliseconds>", the medians of three
+// runs after a first one that warms the process up: a fresh process spends more time on its first
+// touch of the picture's memory than on the PNG itself, which a long-running program does not.
 #include <time.h>
 
 #include <QImage>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -31,17 +33,22 @@ double cpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// Runs the job twice and prints the times of the second run.
+// Runs the job once to warm up, then kTimedRuns times, and prints the median times.
+constexpr int kTimedRuns = 3;
+
 int timed(const std::function<bool()>& job) {
-    for (int run = 0; run < 2; ++run) {
+    std::vector<double> walls, cpus;
+    for (int run = 0; run <= kTimedRuns; ++run) {
         const auto wall = std::chrono::steady_clock::now();
         const double cpu = cpuMs();
         if (!job()) return 1;
-        if (run == 1)
-            std::printf("ms %.2f cpu %.2f\n",
-                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count(),
-                        cpuMs() - cpu);
+        if (run == 0) continue;
+        walls.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count());
+        cpus.push_back(cpuMs() - cpu);
     }
+    std::sort(walls.begin(), walls.end());
+    std::sort(cpus.begin(), cpus.end());
+    std::printf("ms %.2f cpu %.2f\n", walls[kTimedRuns / 2], cpus[kTimedRuns / 2]);
     return 0;
 }
 
@@ -78,11 +85,9 @@ int main(int argc, char** argv) {
         const QImage picture = QImage(QString::fromStdString(a[2])).convertToFormat(QImage::Format_RGB32);
         return timed([&] { return picture.save(QString::fromStdString(a[3]), "PNG"); });
     }
-    if (a.size() == 3 && a[0] == "read" && a[1] == "ours")
-        return timed([&] { return !LoadPictureFile(a[2]).empty(); });
+    if (a.size() == 3 && a[0] == "read" && a[1] == "ours") return timed([&] { return !LoadPictureFile(a[2]).empty(); });
     if (a.size() == 3 && a[0] == "read" && a[1] == "qt")
         return timed([&] { return !QImage(QString::fromStdString(a[2])).isNull(); });
-    std::fputs("usage: png_bench_tool sample W H DIR | write ours|qt IN.bmp OUT.png | read ours|qt IN.png\n",
-                stderr);
+    std::fputs("usage: png_bench_tool sample W H DIR | write ours|qt IN.bmp OUT.png | read ours|qt IN.png\n", stderr);
     return 2;
 }

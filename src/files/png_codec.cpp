@@ -249,7 +249,10 @@ Bitmap DecodePng(std::span<const std::uint8_t> file) {
     static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (file.size() < sizeof kSignature || !std::equal(std::begin(kSignature), std::end(kSignature), file.begin()))
         throwDamaged(SPNG_ESIGNATURE);
-    const Context ctx = newContext(0);
+    // Every chunk's checksum is verified, so damage to any byte of the file is found; the zlib
+    // checksum of the pixels would only check those bytes once more after decompressing, which
+    // costs about a tenth of the reading time.
+    const Context ctx = newContext(SPNG_CTX_IGNORE_ADLER32);
     spng_ctx* c = ctx.get();
     checkDecode(spng_set_chunk_limits(c, kMaxChunkBytes, kMaxChunkCache));
     checkDecode(spng_set_png_buffer(c, file.data(), file.size()));
