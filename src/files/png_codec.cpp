@@ -17,9 +17,9 @@ namespace grabwell {
 namespace {
 
 // Compression of RGB pictures, chosen on 3840 × 2160 screenshots (bench/png_compare.py): the
-// "up" filter on every row with zlib level 5 gives files within a few percent of libpng's
-// defaults (adaptive filters, level 6) in well under half the time. Trying every filter on every
-// row costs more than the deflating itself and gains little on screen contents.
+// "up" filter on every row with zlib level 5 gives files about 6 % larger than libpng's defaults
+// (adaptive filters, level 6) in half the time. Trying every filter on every row costs more than
+// the deflating itself and gains little on screen contents; level 4 makes files 12 % larger.
 constexpr int kCompressionLevel = 5;
 constexpr int kRgbFilters = SPNG_FILTER_CHOICE_UP;
 constexpr int kRgbStrategy = Z_DEFAULT_STRATEGY;
@@ -105,7 +105,7 @@ const std::uint8_t* rgbRow(const Bitmap& bitmap, int y, std::uint8_t* out) {
 [[noreturn]] void throwDamaged(int err) {
     if (err == SPNG_EMEM) throw std::bad_alloc();
     if (err == SPNG_ESIGNATURE) throw DecodeError("it is not a PNG file (no PNG signature)");
-    if (err == SPNG_IO_EOF || err == SPNG_IO_ERROR) throw DecodeError("the PNG data is damaged (the file ends early)");
+    if (err == SPNG_IO_EOF || err == SPNG_EOF) throw DecodeError("the PNG data is damaged (the file ends early)");
     throw DecodeError(std::string("the PNG data is damaged (") + spng_strerror(err) + ")");
 }
 
@@ -186,7 +186,8 @@ ReadPlan planFor(spng_ctx* ctx, const spng_ihdr& ihdr) {
             if (hasTrns && trns.gray < levels) plan.table[trns.gray] = {255, 255, 255};
         } else {
             spng_plte plte{};
-            checkDecode(spng_get_plte(ctx, &plte));
+            const int plteErr = spng_get_plte(ctx, &plte);
+            checkDecode(plteErr == SPNG_ECHUNKAVAIL ? SPNG_ENOPLTE : plteErr);
             for (unsigned i = 0; i < plte.n_entries && i < 256; ++i) {
                 const Rgb c{plte.entries[i].red, plte.entries[i].green, plte.entries[i].blue};
                 plan.table.push_back(hasTrns && i < trns.n_type3_entries ? overWhite(c, trns.type3_alpha[i]) : c);

@@ -171,7 +171,7 @@ TEST(PngCodec, DamagedFilesAreErrors) {
     EXPECT_EQ(FaultOf(bmp), "it is not a PNG file (no PNG signature)");
 
     const std::vector<std::uint8_t> cut(good.begin(), good.begin() + long(good.size() / 2));
-    EXPECT_TRUE(contains(FaultOf(cut), "the PNG data is damaged")) << FaultOf(cut);
+    EXPECT_EQ(FaultOf(cut), "the PNG data is damaged (the file ends early)");
 
     std::vector<std::uint8_t> flipped = good;  // one byte of the compressed pixels changed
     flipped[ChunkAt(good, "IDAT") + 8 + 20] ^= 0x55;
@@ -189,7 +189,7 @@ TEST(PngCodec, DamagedFilesAreErrors) {
     const std::size_t plte = ChunkAt(palette, "PLTE");
     std::vector<std::uint8_t> noPalette(palette.begin(), palette.begin() + long(plte));
     noPalette.insert(noPalette.end(), palette.begin() + long(plte + 12 + BigEndian32(&palette[plte])), palette.end());
-    EXPECT_TRUE(contains(FaultOf(noPalette), "the PNG data is damaged")) << FaultOf(noPalette);
+    EXPECT_EQ(FaultOf(noPalette), "the PNG data is damaged (missing PLTE for indexed image)");
 
     EXPECT_THROW(EncodePng(Bitmap()), DecodeError);
 }
