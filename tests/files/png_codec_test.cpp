@@ -24,7 +24,7 @@ struct Ihdr {
 
 Ihdr IhdrOf(const std::vector<std::uint8_t>& png) { return {png.at(24), png.at(25), png.at(28)}; }
 
-// Where each chunk of the file starts (its length field), by type.
+// Where the first chunk of the type starts (its length field).
 std::size_t ChunkAt(const std::vector<std::uint8_t>& png, const std::string& type) {
     for (std::size_t at = 8; at + 12 <= png.size(); at += 12 + BigEndian32(&png[at]))
         if (std::string(png.begin() + long(at) + 4, png.begin() + long(at) + 8) == type) return at;
