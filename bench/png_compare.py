@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Side-by-side PNG benchmark on a screenshot-like picture (3840x2160 by default): our writer and
 reader against Qt's own (QImage::save and QImage loading, through png_bench_tool) and libvips
-(pngsave and pngload, called in this process through ctypes on an image held in memory), in one
-run. Rounds interleave the tools so that machine load falls on all alike; the tables show the
+(pngsave, and pngload into memory, called through ctypes by this script in a process of its own),
+in one run. Rounds interleave the tools so that machine load falls on all alike; the tables show the
 median of the rounds (wall clock and CPU time), the file sizes, and the ratios. Every tool reads
 every tool's file.
 
@@ -84,7 +84,21 @@ def timed_tool(tool, *args):
     return float(out[1]), float(out[3])
 
 
+def vips_tool(argv):
+    """libvips's side of png_bench_tool: `--vips write IN.ppm OUT.png` or `--vips read IN.png`, timed
+    in a process of its own as ours and Qt's are, printing the same line."""
+    vips = Vips()
+    if argv[0] == "write":
+        source = vips.in_memory(argv[1])
+        wall, cpu = timed_in_process(lambda: vips.save(source, argv[2]))
+    else:
+        wall, cpu = timed_in_process(lambda: vips.load(argv[1]))
+    print(f"ms {wall:.2f} cpu {cpu:.2f}")
+
+
 def main():
+    if sys.argv[1:2] == ["--vips"]:
+        return vips_tool(sys.argv[2:])
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
     ap.add_argument("--rounds", type=int, default=7)
@@ -96,7 +110,7 @@ def main():
         sys.exit(f"missing {tool}: cmake --build {args.build} --target png_bench_tools")
     if args.threads != "all":
         os.environ["VIPS_CONCURRENCY"] = args.threads
-    vips = Vips()
+    vips = [sys.executable, os.path.realpath(__file__), "--vips"]
 
     base = "/dev/shm" if os.access("/dev/shm", os.W_OK) else None
     work = tempfile.mkdtemp(prefix="grabwell-png-", dir=base)
@@ -104,17 +118,16 @@ def main():
         w, h = args.size
         subprocess.run([tool, "sample", str(w), str(h), work], check=True)
         bmp, ppm = os.path.join(work, "in.bmp"), os.path.join(work, "in.ppm")
-        source = vips.in_memory(ppm)
         png = {t: os.path.join(work, f"{t}.png") for t in TOOLS}
 
         def write(t):
             if t == "vips":
-                return timed_in_process(lambda: vips.save(source, png[t]))
+                return timed_tool(*vips, "write", ppm, png[t])
             return timed_tool(tool, "write", t, bmp, png[t])
 
         def read(t, path):
             if t == "vips":
-                return timed_in_process(lambda: vips.load(path))
+                return timed_tool(*vips, "read", path)
             return timed_tool(tool, "read", t, path)
 
         writes = {t: [] for t in TOOLS}
@@ -131,24 +144,25 @@ def main():
         size = {t: os.path.getsize(png[t]) for t in TOOLS}
         print(f"PNG benchmark: {w}x{h} screenshot-like picture, {args.rounds} rounds, median; "
               f"libvips on {args.threads} thread(s); files in {work}\n")
-        print("| writer | wall ms | CPU ms | KiB | ours faster by (wall) | our size / theirs |")
-        print("|---|---:|---:|---:|---:|---:|")
+        print("| writer | wall ms | CPU ms | KiB | theirs / ours (wall) | theirs / ours (CPU) | our size / theirs |")
+        print("|---|---:|---:|---:|---:|---:|---:|")
+        ours_wall, ours_cpu = med(writes["ours"], 0), med(writes["ours"], 1)
         for t in TOOLS:
             wall, cpu = med(writes[t], 0), med(writes[t], 1)
-            ratio = "" if t == "ours" else f"{wall / med(writes['ours'], 0):.2f}x"
-            size_ratio = "" if t == "ours" else f"{size['ours'] / size[t]:.3f}"
-            print(f"| {t} | {wall:.1f} | {cpu:.1f} | {size[t] / 1024:.0f} | {ratio} | {size_ratio} |")
-        print("\n| file written by | reader | wall ms | CPU ms | ours faster by (wall) |")
-        print("|---|---|---:|---:|---:|")
+            ratios = ["", "", ""] if t == "ours" else [
+                f"{wall / ours_wall:.2f}x", f"{cpu / ours_cpu:.2f}x", f"{size['ours'] / size[t]:.3f}"]
+            print(f"| {t} | {wall:.1f} | {cpu:.1f} | {size[t] / 1024:.0f} | " + " | ".join(ratios) + " |")
+        print("\n| file written by | reader | wall ms | CPU ms | theirs / ours (wall) | theirs / ours (CPU) |")
+        print("|---|---|---:|---:|---:|---:|")
         for f in TOOLS:
-            ours = med(reads[("ours", f)], 0)
+            ours_wall, ours_cpu = med(reads[("ours", f)], 0), med(reads[("ours", f)], 1)
             for t in TOOLS:
                 wall, cpu = med(reads[(t, f)], 0), med(reads[(t, f)], 1)
-                ratio = "" if t == "ours" else f"{wall / ours:.2f}x"
-                print(f"| {f} | {t} | {wall:.1f} | {cpu:.1f} | {ratio} |")
-        print("\n(each figure: per round the median of three runs after a warm-up run, ours and Qt's in one"
-              " png_bench_tool process, libvips's in this one; then the median of the rounds. Writing includes"
-              " the file's creation.)")
+                ratios = ["", ""] if t == "ours" else [f"{wall / ours_wall:.2f}x", f"{cpu / ours_cpu:.2f}x"]
+                print(f"| {f} | {t} | {wall:.1f} | {cpu:.1f} | " + " | ".join(ratios) + " |")
+        print("\n(each figure: per round the median of three runs after a warm-up run in one process of each"
+              " tool (png_bench_tool for ours and Qt's, this script for libvips's), then the median of the"
+              " rounds. Writing includes the file's creation; the picture is in memory before the clock starts.)")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
