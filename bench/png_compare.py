@@ -67,9 +67,10 @@ def cpu_ms():
     return time.process_time() * 1000
 
 
-def timed_in_process(job, runs=3):
-    """Medians of three runs after a warm-up run, as png_bench_tool measures."""
-    job()
+def timed_in_process(job, warm_ups=3, runs=3):
+    """Medians of three runs after three warm-up runs, as png_bench_tool measures."""
+    for _ in range(warm_ups):
+        job()
     walls, cpus = [], []
     for _ in range(runs):
         wall, cpu = time.perf_counter(), cpu_ms()
@@ -160,7 +161,7 @@ def main():
                 wall, cpu = med(reads[(t, f)], 0), med(reads[(t, f)], 1)
                 ratios = ["", ""] if t == "ours" else [f"{wall / ours_wall:.2f}x", f"{cpu / ours_cpu:.2f}x"]
                 print(f"| {f} | {t} | {wall:.1f} | {cpu:.1f} | " + " | ".join(ratios) + " |")
-        print("\n(each figure: per round the median of three runs after a warm-up run in one process of each"
+        print("\n(each figure: per round the median of three runs after three warm-up runs in one process of each"
               " tool (png_bench_tool for ours and Qt's, this script for libvips's), then the median of the"
               " rounds. Writing includes the file's creation; the picture is in memory before the clock starts.)")
     finally:

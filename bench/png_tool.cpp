@@ -6,8 +6,9 @@
 //   png_bench_tool write ours|qt IN.bmp OUT.png  times writing OUT.png
 //   png_bench_tool read ours|qt IN.png          times reading IN.png into a picture
 // Each timed command prints "ms <wall milliseconds> cpu <CPU milliseconds>", the medians of three
-// runs after a first one that warms the process up: a fresh process spends more time on its first
-// touch of the picture's memory than on the PNG itself, which a long-running program does not.
+// runs after three that warm the process up: a fresh process spends more time on its first
+// touches of the picture's memory than on the PNG itself (libvips needs about three runs before
+// its allocations settle), which a long-running program does not.
 #include <time.h>
 
 #include <QImage>
@@ -33,16 +34,16 @@ double cpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// Runs the job once to warm up, then kTimedRuns times, and prints the median times.
-constexpr int kTimedRuns = 3;
+// Runs the job kWarmUps times to warm up, then kTimedRuns times, and prints the median times.
+constexpr int kWarmUps = 3, kTimedRuns = 3;
 
 int timed(const std::function<bool()>& job) {
     std::vector<double> walls, cpus;
-    for (int run = 0; run <= kTimedRuns; ++run) {
+    for (int run = 0; run < kWarmUps + kTimedRuns; ++run) {
         const auto wall = std::chrono::steady_clock::now();
         const double cpu = cpuMs();
         if (!job()) return 1;
-        if (run == 0) continue;
+        if (run < kWarmUps) continue;
         walls.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count());
         cpus.push_back(cpuMs() - cpu);
     }
