@@ -1,5 +1,5 @@
 #pragma once
-// PNG through libspng: writing a picture and reading a file.
+// PNG through libpng: writing a picture and reading a file.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -11,7 +11,7 @@ namespace grabwell {
 // The PNG bytes of the picture. A picture of 1, 4 or 8 bits per pixel becomes a palette PNG of
 // the same bit depth whose rows are the picture's own (its colour table is the palette, extended
 // with black to the largest index the pixels use); any other picture an 8-bit RGB PNG. There is
-// no alpha channel: the picture has none. Throws DecodeError (libspng's message) on failure.
+// no alpha channel: the picture has none. Throws DecodeError (libpng's message) on failure.
 std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap);
 
 // Decodes a PNG file. Palette and grey pictures of up to 8 bits per sample keep their indices:

@@ -189,7 +189,7 @@ TEST(PngCodec, DamagedFilesAreErrors) {
     const std::size_t plte = ChunkAt(palette, "PLTE");
     std::vector<std::uint8_t> noPalette(palette.begin(), palette.begin() + long(plte));
     noPalette.insert(noPalette.end(), palette.begin() + long(plte + 12 + BigEndian32(&palette[plte])), palette.end());
-    EXPECT_EQ(FaultOf(noPalette), "the PNG data is damaged (missing PLTE for indexed image)");
+    EXPECT_EQ(FaultOf(noPalette), "the PNG data is damaged (IDAT: Missing PLTE before IDAT)");
 
     EXPECT_THROW(EncodePng(Bitmap()), DecodeError);
 }
