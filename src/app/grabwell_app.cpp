@@ -5,9 +5,11 @@
 #include "app/command_guard.h"
 #include "app/hint_handler.h"
 #include "app/info1.h"
+#include "app/keys1.h"
 #include "app/main1.h"
 #include "app/program.h"
 #include "app/tray1.h"
+#include "config/taken_hotkeys.h"
 #include "platform/registry_file.h"
 
 namespace grabwell {
@@ -32,6 +34,13 @@ std::unique_ptr<RegistryStore> userRegistry() {
     }
 }
 
+// The stored keys that another program holds leave their actions without a key; the popup says
+// which, and where to change them.
+void ReportKeysHeldElsewhere(ProgramState& program) {
+    const std::vector<int> rows = HotkeyRowsHeldElsewhere(program.Settings.Hotkeys, *program.Platform);
+    if (!rows.empty()) program.Core->Shell.ShowMessagePopup(RefusedHotkeysText(rows), RefusedHotkeysPopupSeconds);
+}
+
 }  // namespace
 
 GrabwellApp::GrabwellApp(ProgramParts parts) {
@@ -45,6 +54,8 @@ GrabwellApp::GrabwellApp(ProgramParts parts) {
     info_ = std::make_unique<TInfo1>();
     program_->Core = std::make_unique<ProgramCore>(*program_, *tray_, *main_, *info_);
     main_->FormCreate();
+    // Once per start, after the workbench has registered the stored keys.
+    ReportKeysHeldElsewhere(*program_);
     program_->Platform->OnHotkey = [p = program_.get()](int id) {
         RunGuarded([p, id] { p->Core->Dispatcher.OnHotkey(id); });
     };

@@ -5,10 +5,11 @@
 #include <QTimer>
 
 #include "app/about_box1.h"
-#include "app/bitmap_image.h"
 #include "app/busy_cursor.h"
+#include "app/choose1.h"
 #include "app/command_guard.h"
 #include "app/control_values.h"
+#include "app/keys1.h"
 #include "app/picture_view.h"
 #include "app/program.h"
 #include "app/qt_conversions.h"
@@ -70,6 +71,8 @@ void TMain1::ConnectCommands() {
     on(ui_->CleanupRegistryfromoldVersions1, [this] { CleanupRegistryfromoldVersions1Click(); });
     on(ui_->Exit1, [this] { Exit1Click(); });
     on(ui_->GetPicturefromGrabwell1, [this] { GetPicturefromGrabwell1Click(); });
+    on(ui_->DefineHotkeys1, [this] { DefineHotkeys1Click(); });
+    on(ui_->DefaultSaveFolder1, [this] { DefaultSaveFolder1Click(); });
     ConnectPictureOptions();
     ConnectFileCommands();
     ConnectSwitchCommand(ui_->suspend1, this, [this] { suspend1Click(); });
@@ -188,6 +191,16 @@ void TMain1::WritePicture(const std::string& name) {
 void TMain1::About1Click() {
     TAboutBox1 box(this);
     box.exec();
+}
+
+void TMain1::DefineHotkeys1Click() {
+    TKeys1 dialog(program_, *this, this);
+    dialog.exec();
+}
+
+void TMain1::DefaultSaveFolder1Click() {
+    TChoose1 dialog(program_, this);
+    dialog.exec();
 }
 
 void TMain1::Exit1Click() {

@@ -92,6 +92,8 @@ private:
     void ConnectCommands();
     void PlaceAnchored();
     void Exit1Click();
+    void DefineHotkeys1Click();
+    void DefaultSaveFolder1Click();
     void GetPicturefromGrabwell1Click();
     void suspend1Click();
     void HideIcononSystemTray1Click();

@@ -2,14 +2,11 @@
 // bitmap file in the picture's own depth; a paste takes a picture of any of five types as the new
 // source picture and renders it.
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
-#include <QImage>
 #include <QMimeData>
 #include <QStringList>
 
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,7 +14,6 @@
 #include "app/command_guard.h"
 #include "app/main1.h"
 #include "app/tray1.h"
-#include "base/decode_error.h"
 #include "files/clipboard_picture.h"
 #include "ui_main1.h"
 
@@ -26,26 +22,6 @@ namespace grabwell {
 namespace {
 
 const QString kNoPictureText = QStringLiteral("      剪贴板中没有图片！            ");
-
-// PNG through Qt's own reader and writer until the program's PNG codec takes their place.
-std::vector<std::uint8_t> encodePngWithQt(const Bitmap& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!BitmapToImage(picture).save(&buffer, "PNG")) throw std::runtime_error("the picture can not be written as PNG");
-    return {bytes.begin(), bytes.end()};
-}
-
-Bitmap decodePngWithQt(std::span<const std::uint8_t> bytes) {
-    QImage image;
-    if (!image.loadFromData(bytes.data(), qsizetype(bytes.size()), "PNG")) throw DecodeError("damaged PNG data");
-    return ImageToBitmap(image);
-}
-
-void installPngCodec() {
-    static std::once_flag once;
-    std::call_once(once, [] { SetClipboardPngCodec({encodePngWithQt, decodePngWithQt}); });
-}
 
 // The copied picture, encoded only when a program asks for a type (once per type): after every
 // rendering with auto-copy on, nothing is encoded until someone pastes.
@@ -93,12 +69,10 @@ void TMain1::CopyToClipboard(bool onlyIfAutoCopy) {
     if (onlyIfAutoCopy && !ui_->AutocopytoClipboard1->isChecked()) return;
     // Nothing is shown yet: an empty picture would be offered and never delivered.
     if (DisplayedPicture().empty()) return;
-    installPngCodec();
     QApplication::clipboard()->setMimeData(new PictureMimeData(DisplayedPicture()));
 }
 
 void TMain1::PasteFromClipboard() {
-    installPngCodec();
     QWidget* parent = isVisible() ? this : nullptr;
     const QMimeData* data = QApplication::clipboard()->mimeData();
     std::vector<std::string> offered;

@@ -40,6 +40,10 @@ public:
     // Makes every window on the desktop repaint, other programs' too where the window system
     // allows it.
     virtual void RefreshDesktop() = 0;
+
+    // True when another program holds the key with these modifiers (1 Alt, 2 Control, 4 Shift),
+    // so that registering it would be refused; a key this program holds is not another's.
+    virtual bool KeyHeldElsewhere(int /*modifier*/, int /*virtualKey*/) { return false; }
 };
 
 // The X11 services when the program runs on an X server, else the plain Qt version.

@@ -47,6 +47,9 @@ TTray1::TTray1(ProgramState& program, NotifyShell* shell, QWidget* parent)
     TrayIcon1->SetActive(true);
     TrayIcon1->OnDblClick = [this](QObject*) { RunGuarded([this] { TrayIcon1DblClick(); }); };
     TrayIcon1->PopupMenu = ui_->PopupMenu1;
+    // Without a notification area the program is reached through this window.
+    connect(TrayIcon1, &TTrayIcon::HostPresenceChanged, this, [this] { ShowStandIn(); });
+    ShowStandIn();
 
     // A right-click on the visible controller opens the same menu.
     for (QWidget* w : {static_cast<QWidget*>(ui_->Image1), static_cast<QWidget*>(ui_->Label1)})
@@ -114,12 +117,12 @@ void TTray1::closeEvent(QCloseEvent* event) {
 }
 
 void TTray1::ShowInPlaceOfIcon(bool iconHidden) {
+    iconHidden_ = iconHidden;
     TrayIcon1->SetActive(!iconHidden);
-    if (iconHidden)
-        show();
-    else
-        hide();
+    ShowStandIn();
 }
+
+void TTray1::ShowStandIn() { setVisible(iconHidden_ || !TrayIcon1->HostPresent()); }
 
 void TTray1::RemoveIcon() { TrayIcon1->SetActive(false); }
 

@@ -39,6 +39,9 @@ public:
 
     // Shows the controller in place of the icon, or hides it and brings the icon back.
     void ShowInPlaceOfIcon(bool iconHidden);
+    // The controller is shown while the icon is hidden, and while the desktop has no
+    // notification area for the icon.
+    void ShowStandIn();
     // The icon leaves the notification area, the controller staying hidden.
     void RemoveIcon();
 
@@ -84,6 +87,7 @@ private:
     TTrayIcon* TrayIcon1 = nullptr;
     Bitmap sourcePicture_;
     Rect captureBounds_;
+    bool iconHidden_ = false;
 };
 
 // Connects a check item whose command reverses the tick itself: the item's own reversal on the

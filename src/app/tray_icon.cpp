@@ -11,7 +11,11 @@
 
 namespace grabwell {
 
-QtNotifyShell::QtNotifyShell(QObject* parent) : NotifyShell(parent), tray_(new QSystemTrayIcon(this)) {
+QtNotifyShell::QtNotifyShell(QObject* parent)
+    : NotifyShell(parent), tray_(new QSystemTrayIcon(this)), hostPresent_(QSystemTrayIcon::isSystemTrayAvailable()) {
+    auto* hostCheck = new QTimer(this);
+    connect(hostCheck, &QTimer::timeout, this, &QtNotifyShell::CheckHost);
+    hostCheck->start(HostCheckIntervalMs);
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         switch (reason) {
         case QSystemTrayIcon::Trigger: emit MouseMessage(TrayMouse::LeftUp); break;
@@ -20,6 +24,13 @@ QtNotifyShell::QtNotifyShell(QObject* parent) : NotifyShell(parent), tray_(new Q
         default: emit MouseMessage(TrayMouse::Other); break;
         }
     });
+}
+
+void QtNotifyShell::CheckHost() {
+    const bool present = QSystemTrayIcon::isSystemTrayAvailable();
+    if (present == hostPresent_) return;
+    hostPresent_ = present;
+    emit HostPresenceChanged(present);
 }
 
 bool QtNotifyShell::Add(const QIcon& icon, const QString& tip) {
@@ -44,6 +55,7 @@ TTrayIcon::TTrayIcon(QObject* owner, NotifyShell* shell)
     : QObject(owner), shell_(shell ? shell : new QtNotifyShell(this)) {
     if (shell_->parent() == nullptr) shell_->setParent(this);
     connect(shell_, &NotifyShell::MouseMessage, this, &TTrayIcon::MouseMessage);
+    connect(shell_, &NotifyShell::HostPresenceChanged, this, &TTrayIcon::HostPresenceChanged);
 }
 
 TTrayIcon::~TTrayIcon() {

@@ -28,22 +28,34 @@ public:
     virtual bool Add(const QIcon& icon, const QString& tip) = 0;
     virtual bool Modify(int update, const QIcon& icon, const QString& tip) = 0;
     virtual bool Delete() = 0;
+    // Whether the desktop has a notification area to show the icon in.
+    virtual bool HostPresent() const { return true; }
 signals:
     void MouseMessage(grabwell::TrayMouse message);
+    // A notification area appeared or went away.
+    void HostPresenceChanged(bool present);
 };
 
-// The notification area of the desktop through QSystemTrayIcon.
+// The notification area of the desktop through QSystemTrayIcon. An icon shown while the desktop
+// has no notification area enters one as soon as one appears; whether one is there is looked at
+// every second.
 class QtNotifyShell : public NotifyShell {
     Q_OBJECT
 public:
+    static constexpr int HostCheckIntervalMs = 1000;
+
     explicit QtNotifyShell(QObject* parent = nullptr);
     bool Add(const QIcon& icon, const QString& tip) override;
     bool Modify(int update, const QIcon& icon, const QString& tip) override;
     bool Delete() override;
+    bool HostPresent() const override { return hostPresent_; }
     QSystemTrayIcon* trayIcon() const { return tray_; }
 
 private:
+    void CheckHost();
+
     QSystemTrayIcon* tray_;
+    bool hostPresent_;
 };
 
 class TTrayIcon : public QObject {
@@ -69,12 +81,18 @@ public:
     QMenu* PopupMenu = nullptr;
 
     NotifyShell* shell() const { return shell_; }
+    // Whether the desktop has a notification area for the icon.
+    bool HostPresent() const { return shell_->HostPresent(); }
 
     // The first bytes of a text in UTF-8 that fit, never cutting a character in two.
     static QString CutToBytes(const QString& text, int maxBytes);
 
     // A mouse message from the shell (also the entry for tests).
     void MouseMessage(TrayMouse message);
+
+signals:
+    // A notification area appeared or went away.
+    void HostPresenceChanged(bool present);
 
 private:
     bool Add();

@@ -36,6 +36,9 @@ public:
         return x_->hotkeys().registerHotkey({id, virtualKey, modifier});
     }
     void UnregisterHotkey(int id) override { x_->hotkeys().unregisterHotkey(id); }
+    bool KeyHeldElsewhere(int modifier, int virtualKey) override {
+        return x_->hotkeys().heldElsewhere(virtualKey, modifier);
+    }
     void GrabScreen(const Rect& rect, const Rect& bounds, Bitmap& picture) override {
         x11::GrabRegion(rect, x_->screen(), bounds, picture);
     }

@@ -7,6 +7,7 @@
 #include "files/gif_bridge.h"
 #include "files/ico_file.h"
 #include "files/jpeg_codec.h"
+#include "files/png_codec.h"
 #include "gif/gif_exception.h"
 
 namespace grabwell {
@@ -15,17 +16,7 @@ namespace {
 
 constexpr std::string_view kCopied[] = {kPngType, kBmpType};
 
-ClipboardPngCodec& pngCodec() {
-    static ClipboardPngCodec codec;
-    return codec;
-}
-
 Bitmap decodeJpeg(std::span<const std::uint8_t> bytes) { return DecodeJpeg(bytes, screenBitsPerPixel() <= 8); }
-
-Bitmap decodePng(std::span<const std::uint8_t> bytes) {
-    if (!pngCodec().decode) throw DecodeError("no PNG codec is installed");
-    return pngCodec().decode(bytes);
-}
 
 using Decoder = Bitmap (*)(std::span<const std::uint8_t>);
 struct PastedDecoder {
@@ -34,12 +25,10 @@ struct PastedDecoder {
 };
 // The preferred first: the lossless ones before JPEG.
 constexpr PastedDecoder kDecoders[] = {
-    {kPngType, decodePng}, {kBmpType, DecodeBmp}, {kGifType, DecodeGif}, {kIcoType, DecodeIco}, {kJpegType, decodeJpeg},
+    {kPngType, DecodePng}, {kBmpType, DecodeBmp}, {kGifType, DecodeGif}, {kIcoType, DecodeIco}, {kJpegType, decodeJpeg},
 };
 
 }  // namespace
-
-void SetClipboardPngCodec(ClipboardPngCodec codec) { pngCodec() = codec; }
 
 std::span<const std::string_view> CopiedPictureTypes() { return kCopied; }
 
@@ -50,10 +39,7 @@ std::vector<std::uint8_t> EncodeClipboardPicture(std::string_view type, const Bi
         wide.setPixelFormat(PixelFormat::Bits24);
         return EncodeBmp(wide);
     }
-    if (type == kPngType) {
-        if (!pngCodec().encode) throw std::logic_error("no PNG codec is installed");
-        return pngCodec().encode(picture);
-    }
+    if (type == kPngType) return EncodePng(picture);
     throw std::invalid_argument("a copy does not offer " + std::string(type));
 }
 

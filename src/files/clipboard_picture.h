@@ -45,12 +45,4 @@ std::optional<std::string_view> ChoosePastedType(std::span<const std::string> of
 // or oversized data and for a type that is not read.
 Bitmap DecodeClipboardPicture(std::string_view type, std::span<const std::uint8_t> bytes);
 
-// Where PNG is encoded and decoded. Encoding may throw anything derived from std::exception;
-// decoding throws DecodeError for damaged data.
-struct ClipboardPngCodec {
-    std::vector<std::uint8_t> (*encode)(const Bitmap& picture) = nullptr;
-    Bitmap (*decode)(std::span<const std::uint8_t> bytes) = nullptr;
-};
-void SetClipboardPngCodec(ClipboardPngCodec codec);
-
 }  // namespace grabwell

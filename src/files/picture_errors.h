@@ -21,7 +21,7 @@ private:
     std::string path_, fault_;
 };
 
-// The file's extension is none of the seven the loader knows; what() is the system's message.
+// The file's extension is none of those the loader knows; what() is the system's message.
 class PictureTypeError : public std::runtime_error {
 public:
     explicit PictureTypeError(const std::string& path) : std::runtime_error("Can Not read Picture type"), path_(path) {}

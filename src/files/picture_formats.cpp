@@ -9,6 +9,7 @@
 #include "files/metafile_format.h"
 #include "files/metafile_player.h"
 #include "files/picture_errors.h"
+#include "files/png_codec.h"
 #include "files/replace_file.h"
 #include "files/whole_file.h"
 
@@ -38,6 +39,8 @@ Bitmap decodeJpegFile(const std::string& path) {
 }
 
 Bitmap decodeIcoFile(const std::string& path) { return DecodeIco(ReadWholeFile(path)); }
+
+Bitmap decodePngFile(const std::string& path) { return DecodePng(ReadWholeFile(path)); }
 
 // Played onto a white bitmap of the fitted size.
 template <MetafileKind Kind>
@@ -71,6 +74,10 @@ void writeGif(const std::string& n, Bitmap& displayed, bool transparent) {
 
 void writeJpeg(const std::string& n, Bitmap& displayed, bool) { WriteFileReplacing(n, EncodeJpeg(displayed, 100)); }
 
+// A palette PNG for pictures of up to 8 bits per pixel, RGB for the others. The transparent mark
+// is the GIF's alone, as the save defaults say.
+void writePng(const std::string& n, Bitmap& displayed, bool) { WriteFileReplacing(n, EncodePng(displayed)); }
+
 // In the picture's own pixel format; a Device picture is itself turned into 24 bits first, as the
 // GIF codec turns any picture of more than 8 bits into 24 bits.
 void writeBmp(const std::string& n, Bitmap& displayed, bool) {
@@ -95,6 +102,8 @@ constexpr PictureFormat Formats[] = {
      writeMetafile<EmfPieces>},
     {".wmf", "Metafiles", "图元文件", namingTheFile<playMetafile<MetafileKind::Windows>>,
      writeMetafile<PlaceableWmfPieces>},
+    // Ours, after the system's eight filter entries so that stored filter indices keep their meaning.
+    {".png", "PNG Image", "PNG 图象", namingTheFile<decodePngFile>, writePng},
 };
 
 }  // namespace

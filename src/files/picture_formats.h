@@ -21,7 +21,7 @@ struct PictureFormat {
 };
 
 // Every format, in the order of the dialogs' filters: ".gif", ".jpg", ".jpeg", ".bmp", ".ico",
-// ".emf", ".wmf".
+// ".emf", ".wmf", ".png".
 std::span<const PictureFormat> PictureFormats();
 
 // The format of a lower-case extension; null when there is none.

@@ -34,10 +34,12 @@ enum SaveFilterIndex {
     kFilterIco = 6,
     kFilterEmf = 7,
     kFilterWmf = 8,
+    kFilterPng = 9,  // ours, after the system's eight
 };
 
 // The save dialog's filter text for a default extension (".GIF", ".JPG", ".JPEG", ".BMP", ".EMF",
-// ".WMF", compared exactly); nothing for any other text, which leaves the dialog's filter as it is.
+// ".WMF", ".PNG", compared exactly); nothing for any other text, which leaves the dialog's filter
+// as it is.
 std::optional<std::string> SaveFilterText(const std::string& defaultExt);
 
 // The load dialog's filter, which never changes.

@@ -21,7 +21,8 @@ struct PictureWriteResult {
 // colours; with transparent, pure white is transparent), ".jpg"/".jpeg" by libjpeg at quality
 // 100, ".bmp" in the picture's own pixel format (a Device picture is itself turned into 24 bits
 // first, as the GIF codec turns any picture of more than 8 bits into 24 bits), ".emf" and ".wmf"
-// as metafiles holding the bitmap. Any other extension, ".ico" included, is refused. The file is
+// as metafiles holding the bitmap, ".png" as EncodePng writes it (the transparent mark is the
+// GIF's alone). Any other extension, ".ico" included, is refused. The file is
 // replaced only by a complete new one: a failed write leaves the folder as it was.
 // Never throws.
 PictureWriteResult WritePictureFile(const std::string& name, Bitmap& displayed, bool transparent);

@@ -29,6 +29,14 @@ public:
         return true;
     }
     void Mouse(TrayMouse m) { emit MouseMessage(m); }
+
+    // Whether the desktop has a notification area; SetHost tells the icon it changed.
+    bool host = true;
+    bool HostPresent() const override { return host; }
+    void SetHost(bool present) {
+        host = present;
+        emit HostPresenceChanged(present);
+    }
 };
 
 }  // namespace grabwell::testing

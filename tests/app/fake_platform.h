@@ -36,6 +36,7 @@ public:
         return true;
     }
     void UnregisterHotkey(int id) override { hotkeys.erase(id); }
+    bool KeyHeldElsewhere(int, int key) override { return refusedKeys.count(key) > 0; }
     void GrabScreen(const Rect& rect, const Rect& bounds, Bitmap& picture) override {
         Rect r = rect;
         if (r.width() <= 0) r.left = bounds.left, r.right = bounds.right;

@@ -132,7 +132,8 @@ TEST(Cli, FailuresEndWithTheirStatusAndOneLine) {
         {"render " + write("cut.bmp", good.substr(0, 40)) + " " + tmp("o.bmp"), 2, "cut.bmp"},
         {"render " + write("bad.gif", "GIF89a\x01") + " " + tmp("o.bmp"), 3, "Premature end of data"},
         {"render " + write("junk.gif", "not a gif at all") + " " + tmp("o.bmp"), 3, "Invalid GIF signature"},
-        {"render " + write("pic.png", good) + " " + tmp("o.bmp"), 2, "Can Not read Picture type"},
+        {"render " + write("pic.tif", good) + " " + tmp("o.bmp"), 2, "Can Not read Picture type"},
+        {"render " + write("bmp.png", good) + " " + tmp("o.bmp"), 2, "it is not a PNG file"},
         {"render " + tmp("good.bmp") + " " + tmp("o.ico"), 2, "Invalid Picture Type"},
         {"render " + tmp("good.bmp") + " " + tmp("no-such-folder/o.bmp"), 2, "Invalid Picture Type"},
     };
@@ -148,7 +149,7 @@ TEST(Cli, WritesEveryFormatByExtensionAndReadsItBack) {
     const std::string in = handMadeBmp("fmt_in.bmp", false);
     // The file is written with its extension in lower case, as the workbench saves it.
     for (auto [ext, written] : {std::pair{".gif", ".gif"}, {".GIF", ".gif"}, {".jpg", ".jpg"}, {".bmp", ".bmp"},
-                                {".emf", ".emf"}, {".wmf", ".wmf"}}) {
+                                {".emf", ".emf"}, {".wmf", ".wmf"}, {".PNG", ".png"}}) {
         std::remove(tmp(std::string("fmt_out") + written).c_str());
         const CliRun r = runCli("render " + in + " " + tmp(std::string("fmt_out") + ext) + " --transparent");
         ASSERT_EQ(r.status, 0) << ext << ": " << r.err;

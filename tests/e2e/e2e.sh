@@ -18,7 +18,11 @@ CLI=${GRABWELL_CLI:-}  # grabwell-cli, for the cases that compare with its rende
 if [[ -z "${E2E_INSIDE:-}" ]]; then
   opts=(--no-cups)
   [[ $CASE == two_monitors ]] && opts+=(--geometry 3840x1080x24 --monitors 2)
-  E2E_INSIDE=1 exec "$TOP/scripts/test-desktop" run "${opts[@]}" -- "$0" "$@"
+  [[ $CASE == no_tray ]] && opts+=(--no-tray)
+  # Cases that read the windows through the accessibility bus run in a session bus of their own.
+  wrap=()
+  [[ $CASE == refused_key ]] && wrap=(dbus-run-session --)
+  E2E_INSIDE=1 exec "$TOP/scripts/test-desktop" run "${opts[@]}" -- "${wrap[@]}" "$0" "$@"
 fi
 
 # The program must talk to the test desktop, whatever the caller's Qt platform is.
@@ -55,14 +59,12 @@ start_grabwell() {
   wait_for 10 "the settings file" test -s "$REG"
 }
 
-stop_grabwell() {
-  [[ -n "$GW_PID" ]] || return 0
-  kill "$GW_PID" 2>/dev/null
-  wait "$GW_PID" 2>/dev/null
-  GW_PID=
+# Programs a case starts beside grabwell, stopped by PID when it ends.
+start_helper() { # start_helper LOG COMMAND…
+  "${@:2}" </dev/null >>"$OUT/$1" 2>&1 &
+  HELPER_PIDS+=($!)
 }
-
-# Other programs a case starts, stopped by their PIDs when it ends.
+# The last started first: a bus outlives the programs that use it.
 stop_helpers() {
   local i
   for ((i = ${#HELPER_PIDS[@]} - 1; i >= 0; i--)); do
@@ -70,6 +72,13 @@ stop_helpers() {
     wait "${HELPER_PIDS[i]}" 2>/dev/null
   done
   HELPER_PIDS=()
+}
+
+stop_grabwell() {
+  [[ -n "$GW_PID" ]] || return 0
+  kill "$GW_PID" 2>/dev/null
+  wait "$GW_PID" 2>/dev/null
+  GW_PID=
 }
 
 # The icon's windows in the notification area (the embedded windows of our class).
@@ -390,6 +399,139 @@ SCRIPT
   read -r w h <<<"$(root_size)"
   [[ $(gif_info "$HOME/~MyBitmap.Bmp" 100 100) == "$w $h 336699" ]] ||
     fail "bitmap: $(gif_info "$HOME/~MyBitmap.Bmp" 100 100)"
+}
+
+# ---- keys other programs hold, no notification area, the save defaults ----
+
+A11Y=$HERE/a11y.py
+# The accessibility bus in the case's session bus; grabwell joins it as a screen reader needs.
+start_a11y() {
+  start_helper a11y.log /usr/libexec/at-spi-bus-launcher --launch-immediately
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# Another program holds Print before grabwell starts, as many desktops do. The hotkey dialog
+# marks the row, F9 chosen there works at once, and the settings keep it.
+case_refused_key() {
+  local hint='此热键已被其他程序占用 ( 请选择另一个 )' held=$HOME/print-held
+  start_a11y
+  start_helper holder.log /usr/bin/python3 "$CHECK" hold Print "$held"
+  wait_for 5 "the other program to hold Print" test -e "$held"
+  start_grabwell
+  ready alt+Print
+  /usr/bin/python3 "$A11Y" ready 10 || fail "grabwell is not on the accessibility bus"
+  /usr/bin/python3 "$A11Y" wait 10 '从 Grabwell 来的信息消息' '~101 获得桌面' ||
+    fail "the popup does not name action 101: $(/usr/bin/python3 "$A11Y" text '从 Grabwell 来的信息消息')"
+  /usr/bin/python3 "$A11Y" wait 1 '从 Grabwell 来的信息消息' '~"定义热键"' || fail "the popup does not name the command"
+  /usr/bin/python3 "$A11Y" gone 1 '从 Grabwell 来的信息消息' '~104' || fail "the popup names 104, which grabwell holds"
+  screenshot popup
+
+  xdotool key alt+Print
+  wait_for 10 "the workbench" workbench_shown
+  # The menu opened from the keyboard starts at its first item, " 定义热键(&H) ..." (whose letter
+  # the hidden-icon item shares); the pointer is kept off it.
+  xdotool mousemove 0 0
+  xdotool windowactivate --sync "$(workbench)" key alt+o
+  /usr/bin/python3 "$A11Y" wait 5 'Grabwell' '~定义热键' || fail "the options menu did not open"
+  xdotool key Return
+  /usr/bin/python3 "$A11Y" wait 10 '热键设置' ' 获得桌面' "$hint" || fail "the row of 101 is not marked as taken"
+  /usr/bin/python3 "$A11Y" gone 1 '热键设置' ' 获得活动窗口' "$hint" || fail "the row of 104 is marked"
+  screenshot hotkey-dialog
+  local dialog
+  dialog=$(visible_windows '热键设置          \( Grabwell \)' | head -1)
+  [[ -n $dialog ]] || fail "the hotkey dialog is not visible"
+  wait_for 5 "the hotkey dialog to take the keyboard" is_active "$dialog"
+  # The first list has the focus; typing picks the entry.
+  xdotool type --delay 50 F9
+  /usr/bin/python3 "$A11Y" wait 5 '热键设置' F9 || fail "F9 was not chosen: $(/usr/bin/python3 "$A11Y" text '热键设置')"
+  /usr/bin/python3 "$A11Y" gone 5 '热键设置' ' 获得桌面' "$hint" || fail "F9 is marked as taken"
+  xdotool key Return
+  wait_for 5 "the hotkey dialog to close" sh -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable"
+  xdotool windowactivate --sync "$(workbench)" key Escape
+  wait_for 10 "the workbench to close" workbench_hidden
+  wait_for 5 "grabwell to hold F9" sh -c "! /usr/bin/python3 '$CHECK' can-grab F9"
+  xdotool key F9
+  wait_for 10 "the workbench by F9" workbench_shown
+  xdotool windowactivate --sync "$(workbench)" key Escape
+  wait_for 10 "the workbench to close" workbench_hidden
+
+  right_click_icon
+  xdotool key e
+  local end=$((SECONDS + 10))
+  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after exit"; sleep 0.05; done
+  GW_PID=
+  grep -q '^"HotKey0"=dword:00000078' "$REG" || fail "the settings hold $(grep '^"HotKey0"' "$REG")"
+  grep -q '^"IndexH0"=dword:0000000a' "$REG" || fail "the settings hold $(grep '^"IndexH0"' "$REG")"
+}
+
+controller_shown() { [[ -n $(visible_windows 'Grabwell') ]]; }
+controller_hidden() { [[ -z $(visible_windows 'Grabwell') ]]; }
+tray_host() { start_helper trayer.log trayer --edge bottom --align left --widthtype pixel --width 200 --height 24; }
+
+# A desktop without a notification area: the small controller window stands in for the icon;
+# when a notification area appears the icon takes over, and when it goes the window is back.
+case_no_tray() {
+  start_grabwell
+  wait_for 10 "the small controller window" controller_shown
+  [[ $(tray_icons) -eq 0 ]] || fail "an icon without a notification area"
+  screenshot controller
+  tray_host
+  wait_for 10 "the icon" has_icon
+  wait_for 5 "the controller window to go" controller_hidden
+  screenshot icon
+  stop_helpers
+  wait_for 10 "the controller window again" controller_shown
+  grep -q '^"Tray"=dword:00000000' "$REG" || fail "the hidden-icon setting changed"
+}
+
+# The active window is the given one (ids as xwininfo prints them).
+is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == $(($1)) ]]; }
+# A left click at a point of a window's client area.
+click_in() { # click_in WINDOW X Y
+  local wx wy
+  read -r wx wy < <(xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+  xdotool mousemove $((wx + $2)) $((wy + $3)) click 1
+}
+
+# The save-defaults dialog on the desktop: a folder chosen in the folder browser and a typed name
+# are the settings after exit.
+case_save_defaults() {
+  start_grabwell
+  ready Print
+  xdotool key Print
+  wait_for 10 "the workbench" workbench_shown
+  xdotool mousemove 0 0
+  xdotool windowactivate --sync "$(workbench)" key alt+o
+  /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
+  xdotool key d
+  local dialog browser
+  wait_for 10 "the save-defaults dialog" sh -c "[ -n \"\$(xwininfo -root -tree | grep '\"Grabwell ( 选择默认 )\"')\" ]"
+  dialog=$(visible_windows 'Grabwell \( 选择默认 \)' | head -1)
+  wait_for 5 "the save-defaults dialog to be active" is_active "$dialog"
+  screenshot save-defaults
+  click_in "$dialog" 160 78  # Button1, "改变当前目录"
+  wait_for 10 "the folder browser" sh -c "xwininfo -root -tree | grep -q '请选择一个目录'"
+  browser=$(visible_windows '请选择一个目录 *' | head -1)
+  wait_for 5 "the folder browser to be active" is_active "$browser"
+  screenshot folder-browser
+  xdotool type --delay 20 "$PICTURES"
+  xdotool key Return
+  wait_for 5 "the folder browser to close" sh -c "! xwininfo -id $browser 2>/dev/null | grep -q IsViewable"
+  wait_for 5 "the save-defaults dialog to be active again" is_active "$dialog"
+  click_in "$dialog" 80 128  # Edit1
+  xdotool key ctrl+a
+  xdotool type --delay 20 Shot
+  xdotool key Return
+  wait_for 5 "the save-defaults dialog to close" sh -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable"
+  xdotool windowactivate --sync "$(workbench)" key Escape
+  wait_for 10 "the workbench to close" workbench_hidden
+  right_click_icon
+  xdotool key e
+  local end=$((SECONDS + 10))
+  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after exit"; sleep 0.05; done
+  GW_PID=
+  grep -qx "\"AutoFolder\"=\"$PICTURES\"" "$REG" || fail "the settings hold $(grep '^"AutoFolder"' "$REG")"
+  grep -qx '"DefaultFile"="Shot"' "$REG" || fail "the settings hold $(grep '^"DefaultFile"' "$REG")"
 }
 
 # ---- saving, loading and the load history ----

@@ -2,6 +2,8 @@
 """Small X11 and picture checks for the end-to-end tests.
 
   x11check.py can-grab KEYSYM [alt]      exit 0 when this client can grab the key on the root window
+  x11check.py hold KEYSYM READYFILE      grab the key as another program would, create READYFILE once
+                                         it is held, and keep it until killed (exit 1 when refused)
   x11check.py answers WINDOW [SECONDS]   exit 0 once the Qt client of the window answers a request,
                                          that is, once its event loop runs (start-up is over)
   x11check.py gif FILE X Y               print "WIDTH HEIGHT RRGGBB" of a picture file and one pixel
@@ -72,7 +74,7 @@ def answers(owner, seconds=10):
     sys.exit(1)
 
 
-def can_grab(keysym_name, with_alt):
+def can_grab(keysym_name, with_alt, hold_until_killed=None):
     x = xlib()
     x.XStringToKeysym.argtypes = [ctypes.c_char_p]
     x.XStringToKeysym.restype = ctypes.c_ulong
@@ -97,6 +99,11 @@ def can_grab(keysym_name, with_alt):
     mods = 1 << 3 if with_alt else 0  # Mod1Mask
     x.XGrabKey(d, code, mods, root, 1, 1, 1)
     x.XSync(d, 0)
+    if hold_until_killed and not failed:
+        open(hold_until_killed, "w").close()
+        import signal
+        while True:
+            signal.pause()
     sys.exit(1 if failed else 0)
 
 
@@ -140,6 +147,8 @@ if __name__ == "__main__":
     cmd, args = sys.argv[1], sys.argv[2:]
     if cmd == "can-grab":
         can_grab(args[0], len(args) > 1 and args[1] == "alt")
+    elif cmd == "hold":
+        can_grab(args[0], False, args[1])
     elif cmd == "answers":
         answers(int(args[0], 0), float(args[1]) if len(args) > 1 else 10)
     elif cmd == "gif":

@@ -25,20 +25,6 @@ std::vector<std::uint8_t> TwoByTwoIcon() {
     return file;
 }
 
-// A PNG codec that stands for the real one: it records what it was given.
-std::vector<std::uint8_t> fakePngEncode(const Bitmap& picture) {
-    return {'P', 'N', 'G', std::uint8_t(picture.width()), std::uint8_t(picture.height())};
-}
-Bitmap fakePngDecode(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() != 5 || bytes[0] != 'P') throw DecodeError("not the fake PNG");
-    return Bitmap(bytes[3], bytes[4], PixelFormat::Bits24);
-}
-
-struct WithFakePng : ::testing::Test {
-    WithFakePng() { SetClipboardPngCodec({fakePngEncode, fakePngDecode}); }
-    ~WithFakePng() override { SetClipboardPngCodec({}); }
-};
-
 TEST(ClipboardPicture, ACopyOffersPngAndTheBitmapFile) {
     ASSERT_EQ(CopiedPictureTypes().size(), 2u);
     EXPECT_EQ(CopiedPictureTypes()[0], "image/png");
@@ -77,12 +63,12 @@ INSTANTIATE_TEST_SUITE_P(Depths, CopiedBitmapFile,
                                            DepthCase{PixelFormat::Bits8, 8}, DepthCase{PixelFormat::Bits24, 24},
                                            DepthCase{PixelFormat::Bits32, 32}, DepthCase{PixelFormat::Device, 24}));
 
-TEST_F(WithFakePng, PngGoesThroughTheInstalledCodec) {
-    EXPECT_EQ(EncodeClipboardPicture(kPngType, Bitmap(7, 3)), (std::vector<std::uint8_t>{'P', 'N', 'G', 7, 3}));
-    const std::vector<std::uint8_t> png{'P', 'N', 'G', 4, 9};
-    const Bitmap b = DecodeClipboardPicture(kPngType, png);
-    EXPECT_EQ(b.width(), 4);
-    EXPECT_EQ(b.height(), 9);
+TEST(ClipboardPicture, PngKeepsThePictureBothWays) {
+    const Bitmap picture = test::ColourfulPicture(7, 3, PixelFormat::Bits24);
+    const std::vector<std::uint8_t> png = EncodeClipboardPicture(kPngType, picture);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+    test::ExpectSamePixels(DecodeClipboardPicture(kPngType, png), picture);
 }
 
 TEST(ClipboardPicture, EachPastedTypeDecodes) {
@@ -138,7 +124,7 @@ TEST(ClipboardPicture, APasteTakesThePreferredTypeOnOffer) {
     for (const Case& c : cases) EXPECT_EQ(ChoosePastedType(c.offered), c.chosen) << ::testing::PrintToString(c.offered);
 }
 
-TEST_F(WithFakePng, DamagedDataIsAClearError) {
+TEST(ClipboardPicture, DamagedDataIsAClearError) {
     Bitmap picture = test::ColourfulPicture(16, 8, PixelFormat::Bits8);
     std::vector<std::uint8_t> cutBmp = EncodeBmp(picture);
     cutBmp.resize(60);
@@ -167,12 +153,6 @@ TEST_F(WithFakePng, DamagedDataIsAClearError) {
             EXPECT_GT(std::string(e.what()).size(), prefix.size()) << "names the fault";
         }
     }
-}
-
-TEST(ClipboardPicture, WithoutAPngCodecPngIsRefusedNotCrashed) {
-    const std::vector<std::uint8_t> bytes{1, 2, 3};
-    EXPECT_THROW(DecodeClipboardPicture(kPngType, bytes), ClipboardPictureError);
-    EXPECT_THROW(EncodeClipboardPicture(kPngType, Bitmap(2, 2)), std::logic_error);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(PictureLoader, WrittenPicturesLoadBack) {
 }
 
 TEST(PictureLoader, OtherExtensionsGiveTheSystemsMessage) {
-    for (const char* name : {"/x/a.png", "/x/a", "/x.bmp/a"}) {
+    for (const char* name : {"/x/a.tif", "/x/a", "/x.bmp/a"}) {
         try {
             LoadPictureFile(name);
             ADD_FAILURE() << name;

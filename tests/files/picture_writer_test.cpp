@@ -58,7 +58,7 @@ TEST(PictureWriter, MetafilesAreWrittenAsEncoded) {
 TEST(PictureWriter, IconAndUnknownExtensionsAreRefused) {
     ScratchFolder dir;
     Bitmap picture = test::ColourfulPicture(4, 4);
-    for (const char* name : {"a.ico", "a.ICO", "a.png", "noextension"}) {
+    for (const char* name : {"a.ico", "a.ICO", "a.tif", "noextension"}) {
         const auto r = WritePictureFile(dir / name, picture, false);
         EXPECT_FALSE(r.ok) << name;
         EXPECT_EQ(r.message, "Invalid Picture Type");

@@ -55,17 +55,23 @@ std::vector<std::uint16_t> X11Hotkeys::lockVariants() const {
     return variants;
 }
 
-bool X11Hotkeys::registerHotkey(const HotkeyRequest& request) {
-    auto keysym = keysymForVirtualKey(request.virtualKey);
-    auto modifiers = modifierMaskForFlags(request.modifiers);
-    if (!keysym || !modifiers) return false;
+std::optional<X11Hotkeys::Grab> X11Hotkeys::combinationOf(int id, int virtualKey, int modifierFlags) const {
+    auto keysym = keysymForVirtualKey(virtualKey);
+    auto modifiers = modifierMaskForFlags(modifierFlags);
+    if (!keysym || !modifiers) return std::nullopt;
     auto keycode = keycodeOf(*keysym);
-    if (!keycode) return false;
-    Grab grab{request.id, *keycode, *modifiers, {}};
-    for (const Grab& held : grabs_)
-        if (held.keycode == grab.keycode && held.modifiers == grab.modifiers) return false;
+    if (!keycode) return std::nullopt;
+    return Grab{id, *keycode, *modifiers, {}};
+}
 
-    // Every variant is checked: the server refuses (BadAccess) a combination another client holds.
+bool X11Hotkeys::heldByUs(const Grab& grab) const {
+    return std::any_of(grabs_.begin(), grabs_.end(), [&](const Grab& held) {
+        return held.keycode == grab.keycode && held.modifiers == grab.modifiers;
+    });
+}
+
+// Every variant is checked: the server refuses (BadAccess) a combination another client holds.
+bool X11Hotkeys::grabAllVariants(Grab& grab) {
     for (std::uint16_t lock : lockVariants()) {
         const std::uint16_t mask = grab.modifiers | lock;
         std::unique_ptr<xcb_generic_error_t, FreeDeleter> error(xcb_request_check(
@@ -73,13 +79,29 @@ bool X11Hotkeys::registerHotkey(const HotkeyRequest& request) {
                                         XCB_GRAB_MODE_ASYNC)));
         if (error) {
             ungrab(grab);
+            grab.masks.clear();
             xcb_flush(conn_);
             return false;
         }
         grab.masks.push_back(mask);
     }
-    grabs_.push_back(std::move(grab));
     return true;
+}
+
+bool X11Hotkeys::registerHotkey(const HotkeyRequest& request) {
+    auto grab = combinationOf(request.id, request.virtualKey, request.modifiers);
+    if (!grab || heldByUs(*grab) || !grabAllVariants(*grab)) return false;
+    grabs_.push_back(std::move(*grab));
+    return true;
+}
+
+bool X11Hotkeys::heldElsewhere(int virtualKey, int modifiers) {
+    auto grab = combinationOf(0, virtualKey, modifiers);
+    if (!grab || heldByUs(*grab)) return false;
+    if (!grabAllVariants(*grab)) return true;
+    ungrab(*grab);
+    xcb_flush(conn_);
+    return false;
 }
 
 std::vector<bool> X11Hotkeys::registerHotkeys(const std::vector<HotkeyRequest>& requests) {

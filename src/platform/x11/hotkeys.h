@@ -31,6 +31,10 @@ public:
     std::vector<bool> registerHotkeys(const std::vector<HotkeyRequest>& requests);
     void unregisterHotkey(int id);
     void unregisterAll();
+    // True when another client holds the key with these modifiers in any lock-key variant, so
+    // that registering it would be refused. Tried by grabbing it for a moment; a combination one
+    // of our ids holds is ours, and a key the keyboard lacks is held by no one.
+    bool heldElsewhere(int virtualKey, int modifiers);
 
     // The id of a key press on the root window, whatever the state of the lock keys.
     std::optional<int> match(std::uint8_t keycode, std::uint16_t state) const;
@@ -47,6 +51,11 @@ private:
     std::optional<xcb_keycode_t> keycodeOf(std::uint32_t keysym) const;
     std::vector<std::uint16_t> lockVariants() const;
     void ungrab(const Grab& grab);
+    // The keycode and modifier mask of a hotkey; nullopt when it has no key or the keyboard lacks it.
+    std::optional<Grab> combinationOf(int id, int virtualKey, int modifierFlags) const;
+    bool heldByUs(const Grab& grab) const;
+    // Grabs every lock-key variant; on a refusal undoes those made and returns false.
+    bool grabAllVariants(Grab& grab);
 
     xcb_connection_t* conn_;
     xcb_window_t root_;

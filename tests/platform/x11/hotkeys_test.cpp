@@ -102,6 +102,24 @@ TEST_F(Hotkeys, UnregisteringReleasesTheKeysForOtherClients) {
     EXPECT_TRUE(hotkeys.registerHotkey({101, kPrint, 0}));
 }
 
+TEST_F(Hotkeys, AKeyHeldElsewhereIsToldWithoutTakingIt) {
+    ASSERT_TRUE(otherGrabs(*other_, "F5", XCB_MOD_MASK_2));  // only with Num Lock on
+    X11Hotkeys hotkeys(ours_->connection(), ours_->root());
+    ASSERT_TRUE(hotkeys.registerHotkey({101, kPrint, 0}));
+    EXPECT_TRUE(hotkeys.heldElsewhere(kF5, 0));
+    EXPECT_FALSE(hotkeys.heldElsewhere(kF5, 4)) << "Shift+F5 is free";
+    EXPECT_FALSE(hotkeys.heldElsewhere(kPrint, 0)) << "ours";
+    EXPECT_FALSE(hotkeys.heldElsewhere(0, 0)) << "no key";
+    EXPECT_FALSE(hotkeys.heldElsewhere(13, 0)) << "not in the key list";
+    // Asking took nothing: Shift+F5 is free for a third client, Print still ours.
+    auto third = X11Connection::open();
+    for (std::uint16_t lock : kLockVariants) {
+        EXPECT_TRUE(otherGrabs(*third, "F5", std::uint16_t(XCB_MOD_MASK_SHIFT | lock))) << lock;
+        EXPECT_FALSE(otherGrabs(*third, "Print", lock)) << lock;
+    }
+    EXPECT_EQ(hotkeys.match(keycode("Print"), 0), 101);
+}
+
 TEST_F(Hotkeys, KeyPressesArriveThroughQtsEventLoopWhateverTheLockKeys) {
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     int argc = 1;
