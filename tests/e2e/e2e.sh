@@ -165,6 +165,18 @@ right_click_icon() {
   /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
 }
 
+# Exit from the tray menu: the program ends by itself, with status 0.
+exit_by_tray() {
+  right_click_icon
+  xdotool key e
+  local end=$((SECONDS + 10))
+  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after exit"; sleep 0.05; done
+  wait "$GW_PID"
+  local rc=$?
+  GW_PID=
+  ((rc == 0)) || fail "ended with $rc"
+}
+
 case_first_start() {
   start_grabwell
   wait_for 10 "the icon" has_icon
@@ -281,14 +293,7 @@ case_exit() {
   start_grabwell
   wait_for 10 "the icon" has_icon
   rm "$REG"
-  right_click_icon
-  xdotool key e
-  local end=$((SECONDS + 10))
-  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after exit"; sleep 0.05; done
-  wait "$GW_PID"
-  local rc=$?
-  GW_PID=
-  ((rc == 0)) || fail "ended with $rc"
+  exit_by_tray
   [[ $(grep -c '^"' "$REG" 2>/dev/null) -eq 127 ]] || fail "exit did not write the settings"
   [[ $(tray_icons) -eq 0 ]] || fail "the icon is still there"
 }
@@ -367,11 +372,7 @@ case_clipboard_after_exit() {
   id=$(workbench_with_desktop 336699)
   xdotool windowactivate --sync "$id" key ctrl+c
   wait_for 5 "grabwell's copy" clipboard_offers image/bmp
-  right_click_icon
-  xdotool key e
-  local end=$((SECONDS + 10))
-  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after exit"; sleep 0.05; done
-  GW_PID=
+  exit_by_tray
   wait_for 5 "the clipboard manager's copy" clipboard_offers image/png
   xclip -selection clipboard -o -t image/png >"$HOME/kept.png" || fail "no PNG on the clipboard after exit"
   read -r w h <<<"$(root_size)"
@@ -455,11 +456,7 @@ case_refused_key() {
   xdotool windowactivate --sync "$(workbench)" key Escape
   wait_for 10 "the workbench to close" workbench_hidden
 
-  right_click_icon
-  xdotool key e
-  local end=$((SECONDS + 10))
-  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after exit"; sleep 0.05; done
-  GW_PID=
+  exit_by_tray
   grep -q '^"HotKey0"=dword:00000078' "$REG" || fail "the settings hold $(grep '^"HotKey0"' "$REG")"
   grep -q '^"IndexH0"=dword:0000000a' "$REG" || fail "the settings hold $(grep '^"IndexH0"' "$REG")"
 }
@@ -525,11 +522,7 @@ case_save_defaults() {
   wait_for 5 "the save-defaults dialog to close" sh -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable"
   xdotool windowactivate --sync "$(workbench)" key Escape
   wait_for 10 "the workbench to close" workbench_hidden
-  right_click_icon
-  xdotool key e
-  local end=$((SECONDS + 10))
-  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after exit"; sleep 0.05; done
-  GW_PID=
+  exit_by_tray
   grep -qx "\"AutoFolder\"=\"$PICTURES\"" "$REG" || fail "the settings hold $(grep '^"AutoFolder"' "$REG")"
   grep -qx '"DefaultFile"="Shot"' "$REG" || fail "the settings hold $(grep '^"DefaultFile"' "$REG")"
 }
@@ -552,14 +545,6 @@ file_dialog() { # file_dialog WORKBENCH KEY TITLE PATH
   wait_for 10 "the dialog $3" dialog_active "$3"
   xdotool type --delay 10 "$4"
   xdotool key Return
-}
-
-exit_by_tray() {
-  right_click_icon
-  xdotool key e
-  local end=$((SECONDS + 10))
-  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after exit"; sleep 0.05; done
-  GW_PID=
 }
 
 # Picture options from the settings file apply to a Print Screen; Ctrl+S writes the rendered
