@@ -16,11 +16,15 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(AutostartEntry, LivesInTheAutostartFolderOfTheConfigFolder) {
-    EXPECT_EQ(AutostartEntryFile("/home/someone/.config"), fs::path("/home/someone/.config/autostart/grabwell.desktop"));
+    EXPECT_EQ(AutostartEntryFile("/home/someone/.config"),
+              fs::path("/home/someone/.config/autostart/grabwell.desktop"));
 }
 
 TEST(AutostartEntry, ExecArgumentsAreQuotedAsTheDesktopEntryFormatWants) {
-    struct Case { const char* path; const char* exec; };
+    struct Case {
+        const char* path;
+        const char* exec;
+    };
     const Case cases[] = {
         {"/usr/bin/grabwell", "/usr/bin/grabwell"},
         {"/opt/my tools/grabwell", R"("/opt/my tools/grabwell")"},

@@ -6,11 +6,15 @@ namespace grabwell {
 namespace {
 
 TEST(DisplaySession, FromTheEnvironment) {
-    struct Case { const char* display; const char* wayland; DisplaySession session; };
+    struct Case {
+        const char* display;
+        const char* wayland;
+        DisplaySession session;
+    };
     const Case cases[] = {
-        {":0", nullptr, DisplaySession::X11},        {":0", "", DisplaySession::X11},
+        {":0", nullptr, DisplaySession::X11},          {":0", "", DisplaySession::X11},
         {":0", "wayland-0", DisplaySession::XWayland}, {nullptr, "wayland-0", DisplaySession::None},
-        {"", "wayland-0", DisplaySession::None},     {nullptr, nullptr, DisplaySession::None},
+        {"", "wayland-0", DisplaySession::None},       {nullptr, nullptr, DisplaySession::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DetectDisplaySession(c.display, c.wayland), c.session)

@@ -11,7 +11,11 @@ namespace {
 using Action = ProgramOptions::Action;
 
 TEST(ProgramOptions, EachCommandLine) {
-    struct Case { std::vector<std::string> args; Action action; const char* problem; };
+    struct Case {
+        std::vector<std::string> args;
+        Action action;
+        const char* problem;
+    };
     const Case cases[] = {
         {{}, Action::Run, ""},
         {{"--help"}, Action::Help, ""},
