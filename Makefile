@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run bench clean install package
 
 all: build
 
@@ -27,3 +27,12 @@ bench: configure
 
 clean:
 	rm -rf $(BUILD)
+
+# `make install PREFIX=/usr/local` (DESTDIR=... stages the tree elsewhere, as cmake --install does).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# `make package`: the Debian package grabwell_<version>_<arch>.deb in $(BUILD).
+package: build
+	@cd $(BUILD) && cpack -G DEB

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/help_text.h"
 #include "cli/picture_io.h"
 #include "cli/render_args.h"
 #include "files/gif_bridge.h"
@@ -66,6 +67,11 @@ int main(int argc, char** argv) {
         std::fputs(kRenderUsage, stderr);
         return 2;
     }
+    if (const std::string info = InfoOptionText(all[0]); !info.empty()) {
+        std::fputs(info.c_str(), stdout);
+        return 0;
+    }
+    if (all[0].size() > 1 && all[0][0] == '-') return fail("unknown option: " + all[0], 2);
     const std::vector<std::string> rest(all.begin() + 1, all.end());
     try {
         if (all[0] == "render") return runRender(rest);

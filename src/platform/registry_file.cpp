@@ -1,14 +1,13 @@
 #include "platform/registry_file.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/config_home.h"
 #include "platform/registry_text.h"
 
 namespace grabwell {
@@ -58,20 +57,8 @@ std::string timestamp() {
 }  // namespace
 
 fs::path defaultRegistryFile() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    fs::path base;
-    if (xdg && *xdg && fs::path(xdg).is_absolute()) {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (home && *home) {
-            base = fs::path(home) / ".config";
-        } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) {
-            base = fs::path(pw->pw_dir) / ".config";
-        } else {
-            throw RegistryError("No home folder to keep the settings in");
-        }
-    }
+    const fs::path base = UserConfigFolder();
+    if (base.empty()) throw RegistryError("No home folder to keep the settings in");
     return base / "grabwell" / "registry.reg";
 }
 
