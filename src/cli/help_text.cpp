@@ -9,7 +9,7 @@ std::string HelpText() {
            "Render a picture through Grabwell's picture pipeline, exactly as the workbench does,\n"
            "or write a generated screenshot-like picture (sample; default 1920 x 1080).\n"
            "\n"
-           "IN is any picture the workbench loads (.bmp .gif .jpg .jpeg .ico .emf .wmf); OUT is\n"
+           "IN is any picture the workbench loads (.bmp .gif .jpg .jpeg .ico .emf .wmf .png); OUT is\n"
            "written by its extension as the workbench saves it. Without options OUT equals IN\n"
            "pixel for pixel. Each option is one control of the picture options panel:\n"
            "\n"
