@@ -168,6 +168,12 @@ void TTray1::GrabObject() {}
 
 void TTray1::DrawPointer(Point at) { program_.Platform->DrawArrow(sourcePicture_, at); }
 
+Bitmap TTray1::DesktopSnapshot() { return program_.Platform->GrabDesktopSnapshot(); }
+
+Rect TTray1::VirtualDesktop() const { return program_.Platform->VirtualDesktop(); }
+
+Rect TTray1::ObjectRectAt(Point point) { return program_.Platform->ObjectRectAt(point); }
+
 Size TTray1::SourcePictureSize() const { return {sourcePicture_.width(), sourcePicture_.height()}; }
 
 }  // namespace grabwell

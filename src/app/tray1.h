@@ -50,6 +50,9 @@ public:
     void DrawPointer(Point at) override;
     Size SourcePictureSize() const override;
     void ResetCaptureBoundsToDesktop() override;
+    Bitmap DesktopSnapshot() override;
+    Rect VirtualDesktop() const override;
+    Rect ObjectRectAt(Point point) override;
 
 signals:
     // The tray items that are the workbench's commands; the workbench answers them.

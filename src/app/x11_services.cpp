@@ -42,6 +42,13 @@ public:
         return x_->desktop().foregroundRect(clientAreaOnly, fallback);
     }
     Point PointerPosition() const override { return x_->desktop().pointerPosition(); }
+    Bitmap GrabDesktopSnapshot() override {
+        const Rect desktop = x_->desktop().virtualDesktop();
+        Bitmap snapshot;
+        x11::GrabRegion(desktop, x_->screen(), desktop, snapshot, std::chrono::milliseconds(0));
+        return snapshot;
+    }
+    Rect ObjectRectAt(Point point) const override { return x_->desktop().objectRect(point); }
     void DrawArrow(Bitmap& picture, Point tip) override { x11::DrawArrowCursor(picture, tip.x, tip.y); }
     void PlayCaptureSound() override { x_->captureSound().play(); }
 

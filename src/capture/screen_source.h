@@ -3,6 +3,7 @@
 // the last grab), the pointer and the capture sound. The controller window implements it over the
 // window system; it owns the source picture and the area a desktop grab copies.
 #include "base/geometry.h"
+#include "platform/bitmap.h"
 
 namespace grabwell {
 
@@ -20,6 +21,12 @@ public:
     virtual void GrabRectangle() = 0;
     virtual void GrabObject() = 0;
     virtual void DrawPointer(Point at) = 0;  // the standard arrow, top-left at `at`
+    // What the overlays work on: the whole virtual desktop as it is now, in device pixels, whose
+    // (0, 0) is the virtual desktop's top-left; and the rectangle, in screen coordinates, of the
+    // object under a point.
+    virtual Bitmap DesktopSnapshot() = 0;
+    virtual Rect VirtualDesktop() const = 0;
+    virtual Rect ObjectRectAt(Point point) = 0;
     virtual Size SourcePictureSize() const = 0;
     virtual void ResetCaptureBoundsToDesktop() = 0;  // whole virtual desktop; monitor ticks stay
 

@@ -59,6 +59,16 @@ public:
     }
     Size SourcePictureSize() const override { return sourceSize; }
     void ResetCaptureBoundsToDesktop() override { log_.note("bounds desktop"); }
+    Bitmap DesktopSnapshot() override {
+        log_.note("snapshot");
+        return Bitmap(desktop.width(), desktop.height());
+    }
+    Rect VirtualDesktop() const override { return desktop; }
+    Rect ObjectRectAt(Point) override {
+        log_.note("object at");
+        return {};
+    }
+    Rect desktop{0, 0, 640, 480};
 
 private:
     CallLog& log_;

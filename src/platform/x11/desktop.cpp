@@ -159,6 +159,24 @@ WindowId X11Desktop::windowAt(Point point) const {
     return window;
 }
 
+Rect X11Desktop::objectRect(Point point) const {
+    const WindowId deepest = windowAt(point);
+    if (deepest == root_) return virtualDesktop();
+    // The windows from the deepest one up to its top-level window.
+    std::vector<WindowId> chain{deepest};
+    while (chain.size() < std::size_t(kMaxTreeDepth)) {
+        auto tree = takeReply(xcb_query_tree_reply, conn_, xcb_query_tree(conn_, chain.back()));
+        if (!tree || tree->parent == root_ || tree->parent == XCB_WINDOW_NONE) break;
+        chain.push_back(tree->parent);
+    }
+    // Below the application's window (the top-level one without a window manager) lie its own
+    // windows; a frame's caption and borders do not.
+    const auto client = clientWindow(chain.back());
+    const auto at = client ? std::find(chain.begin(), chain.end(), *client) : chain.end();
+    if (at != chain.end() && at != chain.begin()) return windowGeometry(deepest).value_or(virtualDesktop());
+    return windowRect(deepest).value_or(virtualDesktop());
+}
+
 Point X11Desktop::pointerPosition() const {
     auto p = takeReply(xcb_query_pointer_reply, conn_, xcb_query_pointer(conn_, root_));
     if (!p) return {};

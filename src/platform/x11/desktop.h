@@ -38,6 +38,11 @@ public:
     // The deepest visible window under the point (an inner widget window where the application
     // has them), the root window over the bare desktop.
     WindowId windowAt(Point point) const;
+    // What an object pick at the point grabs, by the windows alone: a window inside an
+    // application's window (a widget with a window of its own) by its own rectangle; the
+    // application's window, or its frame, as the whole window with its frame; the bare desktop
+    // as the whole virtual desktop.
+    Rect objectRect(Point point) const;
     Point pointerPosition() const;
 
     // The rectangle a window grab copies: the active window (its client area when asked), or
