@@ -5,9 +5,13 @@
 #include <QMenu>
 #include <QScreen>
 
+#include "app/capturecontrol1.h"
 #include "app/command_guard.h"
 #include "app/program.h"
+#include "app/rectangle1.h"
 #include "app/tray_icon.h"
+#include "capture/object_pick.h"
+#include "platform/x11/grab_region.h"
 #include "ui_tray1.h"
 
 namespace grabwell {
@@ -161,10 +165,25 @@ Point TTray1::GrabForegroundWindow(bool clientAreaOnly) {
     return rect.topLeft();
 }
 
-// The rectangle overlay and the object picker are not part of the program yet: a rectangle or
-// object capture leaves the picture as it was, as a cancelled overlay does.
-void TTray1::GrabRectangle() {}
-void TTray1::GrabObject() {}
+// The overlays are made for one capture each and run modally; one that ends without a choice
+// (Esc, a close) leaves the picture as it was.
+void TTray1::GrabRectangle() {
+    TRectangle1 overlay(*this, rectangleMemory_, program_.Settings, captureBounds_);
+    if (overlay.exec() != QDialog::Accepted) return;
+    const Bitmap& snapshot = overlay.Snapshot();
+    x11::BitmapGrabSource source(snapshot);
+    x11::GrabRegion(RectangleToGrab(rectangleMemory_.SelectionRect, {snapshot.width(), snapshot.height()}), source,
+                    captureBounds_, sourcePicture_);
+}
+
+void TTray1::GrabObject() {
+    TCapturecontrol1 picker(*this);
+    if (picker.exec() != QDialog::Accepted) return;
+    // The picker is hidden by now: the object is the one below it.
+    const Rect object = ObjectRectAt(picker.PickPoint());
+    x11::BitmapGrabSource source(picker.Snapshot());
+    x11::GrabRegion(ScreenToSnapshot(object, picker.VirtualDesktop()), source, captureBounds_, sourcePicture_);
+}
 
 void TTray1::DrawPointer(Point at) { program_.Platform->DrawArrow(sourcePicture_, at); }
 

@@ -9,6 +9,7 @@
 
 #include "app/switch_items.h"
 #include "base/geometry.h"
+#include "capture/rectangle_selection.h"
 #include "capture/screen_source.h"
 #include "platform/bitmap.h"
 
@@ -85,6 +86,8 @@ private:
     TTrayIcon* TrayIcon1 = nullptr;
     Bitmap sourcePicture_;
     Rect captureBounds_;
+    // The rectangle overlay's selection and fixed size, kept from one overlay to the next.
+    RectangleMemory rectangleMemory_;
 };
 
 // Connects a check item whose command reverses the tick itself: the item's own reversal on the
