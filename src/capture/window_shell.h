@@ -17,7 +17,7 @@ public:
     virtual void SetIconHidden(bool hidden) = 0;  // icon off and controller window shown, or back
     virtual void ShowMessagePopup(const std::string& text, int seconds) = 0;
     virtual void ShowErrorBox(const std::string& text) = 0;  // warning beep, then modal box, OK
-    virtual void Wait(int milliseconds) = 0;
+    virtual void Wait(int milliseconds) = 0;  // the windows keep painting; user input waits
     virtual void ProcessMessages() = 0;
 
 protected:

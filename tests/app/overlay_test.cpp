@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/app_fixture.h"
 
@@ -41,12 +42,13 @@ struct OverlayTest : testing::AppFixture {
         if (main.isVisible()) main.close();
     }
 
-    // Runs `act` on the top-level window of that name once the event loop of its exec runs.
-    static void whenShown(const char* name, std::function<void(QWidget&)> act) {
-        QTimer::singleShot(0, [name, act = std::move(act)] {
+    // Runs `act` on the top-level window of that name once its exec shows it.
+    static void whenShown(const char* name, std::function<void(QWidget&)> act, int triesLeft = 1000) {
+        QTimer::singleShot(triesLeft == 1000 ? 0 : 5, [name, act = std::move(act), triesLeft]() mutable {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == QLatin1String(name) && w->isVisible()) return act(*w);
-            ADD_FAILURE() << name << " is not shown";
+            if (triesLeft == 0) return (void)(ADD_FAILURE() << name << " is not shown");
+            whenShown(name, std::move(act), triesLeft - 1);
         });
     }
     // Runs `act` on the child of that name (a menu, a query) once it is shown.
@@ -309,6 +311,33 @@ TEST_F(OverlayTest, AnObjectReachingOffTheDesktopIsBlackThere) {
     ASSERT_EQ(p.width(), 100);
     EXPECT_EQ(p.pixel(0, 0), patternAt(600, 460));
     EXPECT_EQ(p.pixel(50, 30), clBlack);
+}
+
+TEST_F(OverlayTest, TheWorkbenchCommandsHideItGrabThroughTheOverlayAndShowTheResult) {
+    press(101);  // the workbench open for a capture
+    ASSERT_TRUE(dispatcher.CaptureBusy());
+    whenShown("Rectangle1", [&](QWidget& w) {
+        EXPECT_FALSE(main.isVisible());
+        drag(w, {100, 100}, {299, 149});
+        release(w, {299, 149});
+    });
+    mainItem("GetRectangularArea1")->trigger();
+    EXPECT_TRUE(main.isVisible());
+    expectSourceIs({100, 100, 300, 150});
+    EXPECT_EQ(main.DisplayedPicture().width(), 200);
+
+    mainItem("IncludeCursor1")->trigger();
+    whenShown("Capturecontrol1", [&](QWidget& w) {
+        EXPECT_FALSE(main.isVisible());
+        release(w, {40, 50});
+    });
+    Find<QToolButton>(main, "ToolButton9")->click();
+    EXPECT_TRUE(main.isVisible());
+    expectSourceIs(platform->object);
+    EXPECT_EQ(main.DisplayedPicture().width(), 100);
+    EXPECT_EQ(platform->sounds, 1) << "only the hotkey's";
+    EXPECT_TRUE(platform->arrows.empty()) << "no pointer";
+    EXPECT_TRUE(dispatcher.CaptureBusy()) << "the flags as they were";
 }
 
 }  // namespace
