@@ -14,7 +14,7 @@
 namespace grabwell {
 
 FrozenDesktop::FrozenDesktop(ScreenSource& screen, QWidget* parent)
-    : QDialog(parent), snapshot_(screen.DesktopSnapshot()), desktop_(screen.VirtualDesktop()) {
+    : QDialog(parent), screen_(screen), snapshot_(screen.DesktopSnapshot()), desktop_(screen.VirtualDesktop()) {
     // Not managed by the window manager: nothing moves, frames or covers it, and it lies over
     // every monitor at once.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint);
@@ -38,7 +38,14 @@ FrozenDesktop::FrozenDesktop(ScreenSource& screen, QWidget* parent)
 }
 
 Point FrozenDesktop::PixelAt(const QPointF& position) const {
-    return {int(std::floor(position.x() * ratio_ + 0.5)), int(std::floor(position.y() * ratio_ + 0.5))};
+    const Point scaled{int(std::floor(position.x() * ratio_ + 0.5)), int(std::floor(position.y() * ratio_ + 0.5))};
+    if (ratio_ == 1) return scaled;
+    const Point pointer = screen_.ReadPointer();
+    const Point pixel{pointer.x - desktop_.left, pointer.y - desktop_.top};
+    const auto near = [this](int devicePixel, qreal inUnits) {
+        return std::abs(devicePixel / ratio_ - inUnits) <= 0.5;
+    };
+    return near(pixel.x, position.x()) && near(pixel.y, position.y()) ? pixel : scaled;
 }
 
 QPoint FrozenDesktop::PlaceOf(Point pixel) const {

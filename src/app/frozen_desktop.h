@@ -29,7 +29,9 @@ public:
     const Rect& VirtualDesktop() const { return desktop_; }
 
 protected:
-    // A mouse position as a pixel of the snapshot.
+    // The pixel of the snapshot under the mouse event's position. Qt rounds positions to its
+    // units; where these are larger than pixels, the pointer's own position on the screen is
+    // taken when it still lies at the event's position.
     Point PixelAt(const QPointF& position) const;
     // Where in the window a pixel of the snapshot lies, in Qt's units (for placing controls).
     QPoint PlaceOf(Point pixel) const;
@@ -47,6 +49,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    ScreenSource& screen_;
     Bitmap snapshot_;
     Rect desktop_;
     // The snapshot as painted: the snapshot's own pixels where Qt has their layout, else a copy.

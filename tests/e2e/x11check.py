@@ -6,6 +6,9 @@
                                          that is, once its event loop runs (start-up is over)
   x11check.py gif FILE X Y               print "WIDTH HEIGHT RRGGBB" of a picture file and one pixel
   x11check.py halves W H LEFT RIGHT FILE write a picture: left half LEFT, right half RIGHT (RRGGBB)
+  x11check.py varied W H FILE            write a picture whose neighbouring pixels differ
+  x11check.py same FILE REFERENCE X Y    exit 0 when the picture FILE equals the rectangle of
+                                         REFERENCE at X, Y of FILE's size, pixel for pixel
 """
 import ctypes
 import select
@@ -114,6 +117,31 @@ def halves(w, h, left, right, path):
     im.save(path)
 
 
+def varied(w, h, path):
+    from PIL import Image
+    w, h = int(w), int(h)
+    ramp = Image.linear_gradient("L")
+    Image.merge("RGB", (ramp.rotate(90).resize((w, h)), ramp.resize((w, h)),
+                        Image.effect_noise((w, h), 90))).save(path)
+
+
+def same(path, reference, left, top):
+    from PIL import Image, ImageChops
+    left, top = int(left), int(top)
+    with Image.open(path) as im, Image.open(reference) as ref:
+        got = im.convert("RGB")
+        want = ref.convert("RGB").crop((left, top, left + im.width, top + im.height))
+        diff = ImageChops.difference(got, want)
+        box = diff.getbbox()
+        if box:
+            x, y = next((x, y) for y in range(box[1], box[3]) for x in range(box[0], box[2])
+                        if diff.getpixel((x, y)) != (0, 0, 0))
+            count = sum(1 for p in diff.getdata() if p != (0, 0, 0))
+            print(f"{im.width}x{im.height}: {count} pixels differ, the first at {x},{y}: "
+                  f"{got.getpixel((x, y))} where the reference has {want.getpixel((x, y))}")
+            sys.exit(1)
+
+
 if __name__ == "__main__":
     cmd, args = sys.argv[1], sys.argv[2:]
     if cmd == "can-grab":
@@ -124,5 +152,9 @@ if __name__ == "__main__":
         gif(*args)
     elif cmd == "halves":
         halves(*args)
+    elif cmd == "varied":
+        varied(*args)
+    elif cmd == "same":
+        same(*args)
     else:
         sys.exit(__doc__)
