@@ -416,6 +416,42 @@ case_object_by_key() {
     fail "picture: $(gif_info "$PICTURES/MyPicture2.bmp" 0 0), the framed window $fw x $fh"
 }
 
+# The same over a button of a GTK window, with the accessibility bus running: the button's extent
+# as the bus gives it (the window itself has no X window for it).
+case_object_accessible() {
+  # What the case starts goes with it, the launcher's own bus too.
+  STARTED=()
+  trap 'for p in "${STARTED[@]}"; do kill $(ps -o pid= --ppid "$p") "$p" 2>/dev/null; done; stop_grabwell; rm -rf "$HOME"' EXIT
+  local bus pid
+  { read -r bus; read -r pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  STARTED+=("$pid")
+  export DBUS_SESSION_BUS_ADDRESS=$bus
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$OUT/at-spi.log" 2>&1 &
+  STARTED+=($!)
+  wait_for 10 "the accessibility bus" sh -c "xprop -root AT_SPI_BUS | grep -q unix:"
+  varied_desktop
+  prepare_settings
+  set_dword HotKey10 122
+  set_text DefaultExt .BMP
+  start_grabwell
+  ready F11
+  xdotool mousemove 5 5
+  gtk3-demo --run=dialog >"$OUT/gtk3-demo.log" 2>&1 &
+  STARTED+=($!)
+  find_button() { /usr/bin/python3 "$CHECK" accessible "Message Dialog" >"$HOME/button"; }
+  wait_for 20 "the dialog's button on the accessibility bus" find_button
+  wait_for 10 "the dialog on the screen" sh -c "xdotool search --onlyvisible --name 'Dialogs and Message Boxes'"
+  read -r x y w h <"$HOME/button"
+  reference before
+  xdotool key F11
+  wait_for 10 "the picker" overlay_shown
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+  wait_for 10 "MyPicture1.bmp" test -s "$PICTURES/MyPicture1.bmp"
+  [[ $(gif_info "$PICTURES/MyPicture1.bmp" 0 0 | cut -d' ' -f1-2) == "$w $h" ]] ||
+    fail "picture: $(gif_info "$PICTURES/MyPicture1.bmp" 0 0), the button $w x $h"
+  same_picture "$PICTURES/MyPicture1.bmp" "$HOME/before.png" "$x" "$y"
+}
+
 # Two monitors: the overlay covers both, and a drag across their seam takes both halves.
 case_rectangle_two_monitors() {
   /usr/bin/python3 "$CHECK" halves 3840 1080 AA0000 0000BB "$HOME/halves.png"

@@ -7,6 +7,8 @@
   x11check.py gif FILE X Y               print "WIDTH HEIGHT RRGGBB" of a picture file and one pixel
   x11check.py halves W H LEFT RIGHT FILE write a picture: left half LEFT, right half RIGHT (RRGGBB)
   x11check.py varied W H FILE            write a picture whose neighbouring pixels differ
+  x11check.py accessible NAME            print "X Y W H" of the shown component of that name on the
+                                         accessibility bus; exit 1 when there is none
   x11check.py same FILE REFERENCE X Y    exit 0 when the picture FILE equals the rectangle of
                                          REFERENCE at X, Y of FILE's size, pixel for pixel
 """
@@ -125,6 +127,32 @@ def varied(w, h, path):
                         Image.effect_noise((w, h), 90))).save(path)
 
 
+def accessible(name):
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    def find(node, depth):
+        if depth > 30:
+            return None
+        if node.get_name() == name:
+            states = node.get_state_set()
+            if states.contains(Atspi.StateType.SHOWING):
+                return node
+        for i in range(min(node.get_child_count(), 200)):
+            child = node.get_child_at_index(i)
+            found = child and find(child, depth + 1)
+            if found:
+                return found
+        return None
+
+    found = find(Atspi.get_desktop(0), 0)
+    if not found:
+        sys.exit(1)
+    e = found.get_extents(Atspi.CoordType.SCREEN)
+    print(e.x, e.y, e.width, e.height)
+
+
 def same(path, reference, left, top):
     from PIL import Image, ImageChops
     left, top = int(left), int(top)
@@ -154,6 +182,8 @@ if __name__ == "__main__":
         halves(*args)
     elif cmd == "varied":
         varied(*args)
+    elif cmd == "accessible":
+        accessible(args[0])
     elif cmd == "same":
         same(*args)
     else:
