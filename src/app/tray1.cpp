@@ -157,7 +157,10 @@ void TTray1::PlayCaptureSound() { program_.Platform->PlayCaptureSound(); }
 
 Point TTray1::ReadPointer() { return program_.Platform->PointerPosition(); }
 
-void TTray1::GrabDesktop() { program_.Platform->GrabScreen(captureBounds_, captureBounds_, sourcePicture_); }
+Point TTray1::GrabDesktop() {
+    program_.Platform->GrabScreen(captureBounds_, captureBounds_, sourcePicture_);
+    return captureBounds_.topLeft();
+}
 
 Point TTray1::GrabForegroundWindow(bool clientAreaOnly) {
     const Rect rect = program_.Platform->ForegroundRect(clientAreaOnly, captureBounds_);
@@ -167,22 +170,25 @@ Point TTray1::GrabForegroundWindow(bool clientAreaOnly) {
 
 // The overlays are made for one capture each and run modally; one that ends without a choice
 // (Esc, a close) leaves the picture as it was.
-void TTray1::GrabRectangle() {
+std::optional<Point> TTray1::GrabRectangle() {
     TRectangle1 overlay(*this, rectangleMemory_, program_.Settings, captureBounds_);
-    if (overlay.exec() != QDialog::Accepted) return;
+    if (overlay.exec() != QDialog::Accepted) return std::nullopt;
     const Bitmap& snapshot = overlay.Snapshot();
+    const Rect area = RectangleToGrab(rectangleMemory_.SelectionRect, {snapshot.width(), snapshot.height()});
     x11::BitmapGrabSource source(snapshot);
-    x11::GrabRegion(RectangleToGrab(rectangleMemory_.SelectionRect, {snapshot.width(), snapshot.height()}), source,
-                    captureBounds_, sourcePicture_);
+    x11::GrabRegion(area, source, captureBounds_, sourcePicture_);
+    const Rect& desktop = overlay.VirtualDesktop();
+    return Point{area.left + desktop.left, area.top + desktop.top};
 }
 
-void TTray1::GrabObject() {
+std::optional<Point> TTray1::GrabObject() {
     TCapturecontrol1 picker(*this);
-    if (picker.exec() != QDialog::Accepted) return;
+    if (picker.exec() != QDialog::Accepted) return std::nullopt;
     // The picker is hidden by now: the object is the one below it.
     const Rect object = ObjectRectAt(picker.PickPoint());
     x11::BitmapGrabSource source(picker.Snapshot());
     x11::GrabRegion(ScreenToSnapshot(object, picker.VirtualDesktop()), source, captureBounds_, sourcePicture_);
+    return object.topLeft();
 }
 
 void TTray1::DrawPointer(Point at) { program_.Platform->DrawArrow(sourcePicture_, at); }

@@ -44,10 +44,10 @@ public:
     // --- the screen source ---
     void PlayCaptureSound() override;
     Point ReadPointer() override;
-    void GrabDesktop() override;
+    Point GrabDesktop() override;
     Point GrabForegroundWindow(bool clientAreaOnly) override;
-    void GrabRectangle() override;
-    void GrabObject() override;
+    std::optional<Point> GrabRectangle() override;
+    std::optional<Point> GrabObject() override;
     void DrawPointer(Point at) override;
     Size SourcePictureSize() const override;
     void ResetCaptureBoundsToDesktop() override;
