@@ -17,6 +17,7 @@ CHECK=$HERE/x11check.py
 if [[ -z "${E2E_INSIDE:-}" ]]; then
   opts=(--no-cups)
   [[ $CASE == two_monitors || $CASE == rectangle_two_monitors ]] && opts+=(--geometry 3840x1080x24 --monitors 2)
+  [[ $CASE == front_under_xfwm4 ]] && opts+=(--no-wm)
   E2E_INSIDE=1 exec "$TOP/scripts/test-desktop" run "${opts[@]}" -- "$0" "$@"
 fi
 
@@ -467,6 +468,44 @@ case_rectangle_two_monitors() {
   wait_for 10 "MyPicture1.bmp" test -s "$PICTURES/MyPicture1.bmp"
   [[ $(gif_info "$PICTURES/MyPicture1.bmp" 19 10) == "100 50 AA0000" ]] || fail "picture: $(gif_info "$PICTURES/MyPicture1.bmp" 19 10)"
   [[ $(gif_info "$PICTURES/MyPicture1.bmp" 20 10) == "100 50 0000BB" ]] || fail "picture: $(gif_info "$PICTURES/MyPicture1.bmp" 20 10)"
+}
+
+# Under a window manager that prevents focus stealing (xfwm4 so set up), the workbench a hotkey
+# shows comes to the front over the window the user was typing in, the key still held.
+case_front_under_xfwm4() {
+  STARTED=()
+  trap 'for p in "${STARTED[@]}"; do kill $(ps -o pid= --ppid "$p") "$p" 2>/dev/null; done; stop_grabwell; rm -rf "$HOME"' EXIT
+  local bus pid id
+  { read -r bus; read -r pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  STARTED+=("$pid")
+  export DBUS_SESSION_BUS_ADDRESS=$bus
+  mkdir -p "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+  cat >"$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml/xfwm4.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfwm4" version="1.0">
+  <property name="general" type="empty">
+    <property name="prevent_focus_stealing" type="bool" value="true"/>
+  </property>
+</channel>
+XML
+  xfwm4 --compositor=off --sm-client-disable >"$OUT/xfwm4.log" 2>&1 &
+  STARTED+=($!)
+  wait_for 10 "xfwm4" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+  [[ $(xfconf-query -c xfwm4 -p /general/prevent_focus_stealing) == true ]] || fail "focus stealing is not prevented"
+  start_grabwell
+  ready Print
+  gtk3-demo --run=dialog >"$OUT/gtk3-demo.log" 2>&1 &
+  STARTED+=($!)
+  wait_for 10 "the GTK window" sh -c "xdotool search --onlyvisible --name 'Dialogs and Message Boxes'"
+  id=$(xdotool search --onlyvisible --name 'Dialogs and Message Boxes' | head -1)
+  xdotool windowactivate --sync "$id"
+  xdotool type --window "$id" abc
+  wait_for 5 "the GTK window to be active" sh -c "[ \"\$(xdotool getactivewindow)\" = $id ]"
+  xdotool keydown Print
+  wait_for 10 "the workbench" workbench_shown
+  front() { [[ $(xdotool getactivewindow) == $(($(workbench))) ]]; }
+  wait_for 5 "the workbench in front" front
+  xdotool keyup Print
 }
 
 "case_$CASE" || exit 1
