@@ -82,6 +82,7 @@ QLabel* FrozenDesktop::MakeLabel(const char* name) {
 
 void FrozenDesktop::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);  // a plain copy: the picture is opaque
     for (const QRect& r : event->region()) {
         const QRectF source(r.x() * ratio_, r.y() * ratio_, r.width() * ratio_, r.height() * ratio_);
         painter.drawImage(QRectF(r), image_, source);
