@@ -10,13 +10,23 @@
  *                                                 program under test is ready for it)
  *   capture_latency_probe close KEYSYM WINDOW    the key to that window (the one `paint` printed),
  *                                                 then waits until it is unmapped
+ *   capture_latency_probe overlay KEYSYM         key press -> a new window over the whole screen
+ *                                                 mapped, and painted
+ *   capture_latency_probe overlay-run -- CMD ARGS...  the same from a program's start
+ *   capture_latency_probe drag X0 Y0 X1 Y1        presses the left button at X0,Y0 and moves to X1,Y1
+ *                                                 (the button stays down)
+ *   capture_latency_probe release DIR            releases the left button -> a finished picture file
+ *                                                 in DIR; returns once the message popup has come
+ *                                                 and gone
  *
  * The key goes through the XTEST extension (the library is opened at run time, so no development
  * package is needed); the clock starts just before the press is sent. A file counts once it is
  * complete: closed after writing, or renamed into place (names starting with "." are temporary
  * files and are ignored). "Painted" means that two rows of the new window, near its top and its
  * bottom, differ in most pixels from what the screen showed there before the key press; the
- * probe looks every 0.5 ms. */
+ * probe looks every 0.5 ms. An overlay shows the screen as it was, so it is "painted" once the
+ * server reports drawing (the Damage extension, on the root window) over nearly all of it after it
+ * was mapped. */
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -325,13 +335,183 @@ static int modeRun(const char* dir, char** argv) {
     }
 }
 
+/* ---- overlays over the whole screen ------------------------------------------------------------ */
+
+/* The Damage extension, opened at run time like XTEST. */
+typedef struct {
+    int type;
+    unsigned long serial;
+    Bool send_event;
+    Display* display;
+    Drawable drawable;
+    XID damage;
+    int level;
+    Bool more;
+    Time timestamp;
+    XRectangle area;
+    XRectangle geometry;
+} DamageNotify;
+
+static int damageEvent = -1;
+
+static void watchDamage(Display* d) {
+    void* lib = dlopen("libXdamage.so.1", RTLD_NOW);
+    Bool (*query)(Display*, int*, int*) = NULL;
+    XID (*create)(Display*, Drawable, int) = NULL;
+    if (lib) {
+        *(void**)&query = dlsym(lib, "XDamageQueryExtension");
+        *(void**)&create = dlsym(lib, "XDamageCreate");
+    }
+    int errorBase = 0;
+    if (!query || !create || !query(d, &damageEvent, &errorBase)) die("the Damage extension is not available");
+    create(d, DefaultRootWindow(d), 0 /* every drawn rectangle */);
+}
+
+/* After a window over the whole screen is mapped: the time once 95 % of the screen has been drawn
+ * (cells of 8 x 8 pixels). */
+static double waitCovered(Display* d, double deadline) {
+    const int sw = DisplayWidth(d, DefaultScreen(d)), sh = DisplayHeight(d, DefaultScreen(d));
+    const int cw = (sw + 7) / 8, ch = (sh + 7) / 8;
+    unsigned char* cells = calloc((size_t)cw * (size_t)ch, 1);
+    long covered = 0;
+    const long needed = (long)cw * ch * 95 / 100;
+    for (;;) {
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type != damageEvent) continue;
+            const DamageNotify* n = (const DamageNotify*)&e;
+            const int x0 = n->area.x / 8, y0 = n->area.y / 8;
+            const int x1 = (n->area.x + n->area.width + 7) / 8, y1 = (n->area.y + n->area.height + 7) / 8;
+            for (int y = y0 < 0 ? 0 : y0; y < y1 && y < ch; ++y)
+                for (int x = x0 < 0 ? 0 : x0; x < x1 && x < cw; ++x)
+                    if (!cells[(size_t)y * (size_t)cw + (size_t)x]) {
+                        cells[(size_t)y * (size_t)cw + (size_t)x] = 1;
+                        ++covered;
+                    }
+            if (covered >= needed) {
+                free(cells);
+                return nowMs();
+            }
+        }
+        struct pollfd p = {ConnectionNumber(d), POLLIN, 0};
+        const double left = deadline - nowMs();
+        if (left <= 0) die("the overlay was never painted");
+        poll(&p, 1, (int)left + 1);
+    }
+}
+
+/* The next window mapped over the whole screen, and when it was painted; t0 is the start. */
+static int overlayTimes(Display* d, double t0) {
+    const int sw = DisplayWidth(d, DefaultScreen(d)), sh = DisplayHeight(d, DefaultScreen(d));
+    const double deadline = t0 + kTimeoutMs;
+    for (;;) {
+        const Window w = nextMapped(d, deadline);
+        if (w == None) die("no overlay was mapped");
+        const double tMap = nowMs();
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, w, &a) || a.width < sw || a.height < sh) continue;
+        const double tPaint = waitCovered(d, deadline);
+        printf("%.3f %.3f 0x%lx\n", tMap - t0, tPaint - t0, w);
+        return 0;
+    }
+}
+
+static Display* overlayDisplay(void) {
+    Display* d = openDisplay();
+    XSetErrorHandler(ignoreErrors);
+    watchDamage(d);
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    XSync(d, False);
+    return d;
+}
+
+static int modeOverlay(const char* key) {
+    Display* d = overlayDisplay();
+    FakeKeyFn fake = fakeKey();
+    return overlayTimes(d, pressKey(d, fake, keycodeOf(d, key)));
+}
+
+static int modeOverlayRun(char** argv) {
+    Display* d = overlayDisplay();
+    const double t0 = nowMs();
+    const pid_t pid = fork();
+    if (pid < 0) die("cannot start the program");
+    if (pid == 0) {
+        freopen("/dev/null", "w", stdout);
+        execvp(argv[0], argv);
+        _exit(127);
+    }
+    return overlayTimes(d, t0);
+}
+
+typedef int (*FakeButtonFn)(Display*, unsigned int, int, unsigned long);
+typedef int (*FakeMotionFn)(Display*, int, int, int, unsigned long);
+
+static void* xtest(const char* name) {
+    void* lib = dlopen("libXtst.so.6", RTLD_NOW);
+    void* f = lib ? dlsym(lib, name) : NULL;
+    if (!f) die("libXtst.so.6 is not available");
+    return f;
+}
+
+static int modeDrag(int x0, int y0, int x1, int y1) {
+    Display* d = openDisplay();
+    FakeButtonFn button;
+    FakeMotionFn motion;
+    *(void**)&button = xtest("XTestFakeButtonEvent");
+    *(void**)&motion = xtest("XTestFakeMotionEvent");
+    motion(d, -1, x0, y0, 0);
+    button(d, 1, True, 0);
+    for (int i = 1; i <= 8; ++i) motion(d, -1, x0 + (x1 - x0) * i / 8, y0 + (y1 - y0) * i / 8, 0);
+    XSync(d, False);
+    return 0;
+}
+
+static int modeRelease(const char* dir) {
+    Display* d = openDisplay();
+    FakeButtonFn button;
+    *(void**)&button = xtest("XTestFakeButtonEvent");
+    const int fd = watchFolder(dir);
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    XSync(d, False);
+    char name[512];
+    const double t0 = nowMs();
+    button(d, 1, False, 0);
+    XFlush(d);
+    for (;;) {
+        struct pollfd p = {fd, POLLIN, 0};
+        const double left = t0 + kTimeoutMs - nowMs();
+        if (left <= 0 || poll(&p, 1, (int)left + 1) < 0) die("no picture file appeared");
+        if (completeFile(fd, name, sizeof name)) break;
+    }
+    printf("%.3f %s\n", nowMs() - t0, name);
+    fflush(stdout);
+    /* The overlay goes first; the popup comes after the file. */
+    for (;;) {
+        const Window popup = nextMapped(d, nowMs() + 5000);
+        if (popup == None) die("the message popup did not come");
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, popup, &a) && a.width < DisplayWidth(d, DefaultScreen(d))) {
+            if (!waitUnmapped(d, popup, nowMs() + 10000)) die("the message popup did not go");
+            return 0;
+        }
+    }
+}
+
 int main(int argc, char** argv) {
     if (argc == 4 && !strcmp(argv[1], "file")) return modeFile(argv[2], argv[3]);
     if (argc == 3 && !strcmp(argv[1], "paint")) return modePaint(argv[2]);
     if (argc == 3 && !strcmp(argv[1], "held")) return modeHeld(argv[2]);
     if (argc == 4 && !strcmp(argv[1], "close")) return modeClose(argv[2], argv[3]);
     if (argc >= 5 && !strcmp(argv[1], "run") && !strcmp(argv[3], "--")) return modeRun(argv[2], argv + 4);
+    if (argc == 3 && !strcmp(argv[1], "overlay")) return modeOverlay(argv[2]);
+    if (argc >= 4 && !strcmp(argv[1], "overlay-run") && !strcmp(argv[2], "--")) return modeOverlayRun(argv + 3);
+    if (argc == 6 && !strcmp(argv[1], "drag"))
+        return modeDrag(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]));
+    if (argc == 3 && !strcmp(argv[1], "release")) return modeRelease(argv[2]);
     fprintf(stderr,
-            "usage: capture_latency_probe file KEYSYM DIR | paint KEYSYM | held KEYSYM | close KEYSYM WINDOW | run DIR -- CMD ARGS...\n");
+            "usage: capture_latency_probe file KEYSYM DIR | paint KEYSYM | held KEYSYM | close KEYSYM WINDOW | run DIR -- CMD ARGS...\n"
+            "       | overlay KEYSYM | overlay-run -- CMD ARGS... | drag X0 Y0 X1 Y1 | release DIR\n");
     return 2;
 }

@@ -88,6 +88,10 @@ void TMain1::ConnectCommands() {
     connect(ui_->ToolButton5, &QToolButton::clicked, this, Guarded([this] { ToolButton5Click(); }));
     on(ui_->DefinetheBmpEditor1, [this] { DefinetheBmpEditor1Click(); });
     connect(Timer1, &QTimer::timeout, this, Guarded([this] { Timer1Timer(); }));
+    on(ui_->GetRectangularArea1, [this] { GetRectangularArea1Click(); });
+    on(ui_->GetObject1, [this] { GetObject1Click(); });
+    connect(ui_->ToolButton6, &QToolButton::clicked, this, Guarded([this] { ToolButton6Click(); }));
+    connect(ui_->ToolButton9, &QToolButton::clicked, this, Guarded([this] { ToolButton9Click(); }));
 
     // The tray items that are this window's commands.
     connect(&controller_, &TTray1::AboutRequested, this, Guarded([this] { About1Click(); }));

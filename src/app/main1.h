@@ -99,6 +99,11 @@ private:
     void HideIcononSystemTray1Click();
     void DirectPrintNoDialog1Click();
     void ToolButton7Click();
+    // The rectangle and object commands (main1_grab.cpp).
+    void ToolButton6Click();
+    void GetRectangularArea1Click();
+    void ToolButton9Click();
+    void GetObject1Click();
     void Timer1Timer();
     // The clipboard's paste and the external editor (main1_clipboard.cpp, main1_editor.cpp).
     void PasteFromClipboard();

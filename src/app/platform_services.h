@@ -33,6 +33,12 @@ public:
     // is no foreground window that can be read.
     virtual Rect ForegroundRect(bool clientAreaOnly, const Rect& fallback) const = 0;
     virtual Point PointerPosition() const = 0;
+    // The whole virtual desktop as it is now, in device pixels and at once (no pause): the still
+    // picture the overlays show and grab from. Its (0, 0) is the virtual desktop's top-left.
+    virtual Bitmap GrabDesktopSnapshot() = 0;
+    // The rectangle, in screen coordinates, of the object under the point that an object pick
+    // grabs: the deepest part of a window the system can tell apart there.
+    virtual Rect ObjectRectAt(Point point) const = 0;
     // The standard arrow with its tip at the point.
     virtual void DrawArrow(Bitmap& picture, Point tip) = 0;
     // Starts the capture sound without waiting; the X bell (or the system beep) when it cannot play.

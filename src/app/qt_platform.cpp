@@ -44,6 +44,18 @@ public:
         return fallback;
     }
     Point PointerPosition() const override { return ToPoint(QCursor::pos()); }
+    Bitmap GrabDesktopSnapshot() override {
+        const Rect desktop = VirtualDesktop();
+        QScreen* s = QGuiApplication::primaryScreen();
+        const QPixmap shot =
+            s ? s->grabWindow(0, desktop.left, desktop.top, desktop.width(), desktop.height()) : QPixmap();
+        Bitmap snapshot(desktop.width(), desktop.height(), PixelFormat::Device);
+        snapshot.fill(clBlack);
+        if (!shot.isNull()) snapshot.draw(0, 0, ImageToBitmap(shot.toImage()));
+        return snapshot;
+    }
+    // Qt knows no other program's windows: the whole desktop.
+    Rect ObjectRectAt(Point) const override { return VirtualDesktop(); }
     void DrawArrow(Bitmap&, Point) override {}
     void PlayCaptureSound() override { QApplication::beep(); }
     // Only our own windows can be reached here.

@@ -1,7 +1,8 @@
 #include "app/qt_window_shell.h"
 
 #include <QCoreApplication>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "app/command_guard.h"
 #include "app/info1.h"
@@ -30,7 +31,11 @@ void QtWindowShell::ShowErrorBox(const std::string& text) {
 }
 
 void QtWindowShell::Wait(int milliseconds) {
-    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+    if (milliseconds <= 0) return;
+    // The windows keep painting meanwhile; what the user does meanwhile waits until after.
+    QEventLoop wait;
+    QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtWindowShell::ProcessMessages() { QCoreApplication::processEvents(); }

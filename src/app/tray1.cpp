@@ -5,9 +5,13 @@
 #include <QMenu>
 #include <QScreen>
 
+#include "app/capturecontrol1.h"
 #include "app/command_guard.h"
 #include "app/program.h"
+#include "app/rectangle1.h"
 #include "app/tray_icon.h"
+#include "capture/object_pick.h"
+#include "platform/x11/grab_region.h"
 #include "ui_tray1.h"
 
 namespace grabwell {
@@ -156,7 +160,10 @@ void TTray1::PlayCaptureSound() { program_.Platform->PlayCaptureSound(); }
 
 Point TTray1::ReadPointer() { return program_.Platform->PointerPosition(); }
 
-void TTray1::GrabDesktop() { program_.Platform->GrabScreen(captureBounds_, captureBounds_, sourcePicture_); }
+Point TTray1::GrabDesktop() {
+    program_.Platform->GrabScreen(captureBounds_, captureBounds_, sourcePicture_);
+    return captureBounds_.topLeft();
+}
 
 Point TTray1::GrabForegroundWindow(bool clientAreaOnly) {
     const Rect rect = program_.Platform->ForegroundRect(clientAreaOnly, captureBounds_);
@@ -164,12 +171,36 @@ Point TTray1::GrabForegroundWindow(bool clientAreaOnly) {
     return rect.topLeft();
 }
 
-// The rectangle overlay and the object picker are not part of the program yet: a rectangle or
-// object capture leaves the picture as it was, as a cancelled overlay does.
-void TTray1::GrabRectangle() {}
-void TTray1::GrabObject() {}
+// The overlays are made for one capture each and run modally; one that ends without a choice
+// (Esc, a close) leaves the picture as it was.
+std::optional<Point> TTray1::GrabRectangle() {
+    TRectangle1 overlay(*this, rectangleMemory_, program_.Settings, captureBounds_);
+    if (overlay.exec() != QDialog::Accepted) return std::nullopt;
+    const Bitmap& snapshot = overlay.Snapshot();
+    const Rect area = RectangleToGrab(rectangleMemory_.SelectionRect, {snapshot.width(), snapshot.height()});
+    x11::BitmapGrabSource source(snapshot);
+    x11::GrabRegion(area, source, captureBounds_, sourcePicture_);
+    const Rect& desktop = overlay.VirtualDesktop();
+    return Point{area.left + desktop.left, area.top + desktop.top};
+}
+
+std::optional<Point> TTray1::GrabObject() {
+    TCapturecontrol1 picker(*this);
+    if (picker.exec() != QDialog::Accepted) return std::nullopt;
+    // The picker is hidden by now: the object is the one below it.
+    const Rect object = ObjectRectAt(picker.PickPoint());
+    x11::BitmapGrabSource source(picker.Snapshot());
+    x11::GrabRegion(ScreenToSnapshot(object, picker.VirtualDesktop()), source, captureBounds_, sourcePicture_);
+    return object.topLeft();
+}
 
 void TTray1::DrawPointer(Point at) { program_.Platform->DrawArrow(sourcePicture_, at); }
+
+Bitmap TTray1::DesktopSnapshot() { return program_.Platform->GrabDesktopSnapshot(); }
+
+Rect TTray1::VirtualDesktop() const { return program_.Platform->VirtualDesktop(); }
+
+Rect TTray1::ObjectRectAt(Point point) { return program_.Platform->ObjectRectAt(point); }
 
 Size TTray1::SourcePictureSize() const { return {sourcePicture_.width(), sourcePicture_.height()}; }
 

@@ -9,6 +9,7 @@
 
 #include "app/switch_items.h"
 #include "base/geometry.h"
+#include "capture/rectangle_selection.h"
 #include "capture/screen_source.h"
 #include "platform/bitmap.h"
 
@@ -48,13 +49,16 @@ public:
     // --- the screen source ---
     void PlayCaptureSound() override;
     Point ReadPointer() override;
-    void GrabDesktop() override;
+    Point GrabDesktop() override;
     Point GrabForegroundWindow(bool clientAreaOnly) override;
-    void GrabRectangle() override;
-    void GrabObject() override;
+    std::optional<Point> GrabRectangle() override;
+    std::optional<Point> GrabObject() override;
     void DrawPointer(Point at) override;
     Size SourcePictureSize() const override;
     void ResetCaptureBoundsToDesktop() override;
+    Bitmap DesktopSnapshot() override;
+    Rect VirtualDesktop() const override;
+    Rect ObjectRectAt(Point point) override;
 
 signals:
     // The tray items that are the workbench's commands; the workbench answers them.
@@ -88,6 +92,8 @@ private:
     Bitmap sourcePicture_;
     Rect captureBounds_;
     bool iconHidden_ = false;
+    // The rectangle overlay's selection and fixed size, kept from one overlay to the next.
+    RectangleMemory rectangleMemory_;
 };
 
 // Connects a check item whose command reverses the tick itself: the item's own reversal on the

@@ -46,6 +46,20 @@ public:
         return x_->desktop().foregroundRect(clientAreaOnly, fallback);
     }
     Point PointerPosition() const override { return x_->desktop().pointerPosition(); }
+    Bitmap GrabDesktopSnapshot() override {
+        const Rect desktop = x_->desktop().virtualDesktop();
+        Bitmap snapshot;
+        x11::GrabRegion(desktop, x_->screen(), desktop, snapshot, std::chrono::milliseconds(0));
+        return snapshot;
+    }
+    // The deepest part of the application's window that the accessibility bus describes there,
+    // else the deepest X window (the whole window with its frame for an application's window).
+    Rect ObjectRectAt(Point point) const override {
+        if (const auto app = x_->desktop().applicationAt(point))
+            if (const auto component = x_->accessible().componentAt(point, app->processId, app->client))
+                return *component;
+        return x_->desktop().objectRect(point);
+    }
     void DrawArrow(Bitmap& picture, Point tip) override { x11::DrawArrowCursor(picture, tip.x, tip.y); }
     void PlayCaptureSound() override { x_->captureSound().play(); }
     void RefreshDesktop() override { x11::RefreshDesktop(x_->connection()); }

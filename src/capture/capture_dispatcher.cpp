@@ -93,11 +93,13 @@ void CaptureDispatcher::renderSourcePicture(bool exchangeForRotation) {
     pictures_.RenderPicture(false, s.width, s.height);
 }
 
-// The window grabs make the pointer relative to the grabbed area, drawn or not.
-void CaptureDispatcher::grabForegroundWindow(bool clientAreaOnly) {
-    const Point origin = screen_.GrabForegroundWindow(clientAreaOnly);
-    cursorPoint_.x -= origin.x;
-    cursorPoint_.y -= origin.y;
+// Every grab makes the pointer relative to the area it grabbed, drawn or not: the arrow lands
+// where the pointer was also when the area does not start at the screen's corner (a monitor, a
+// rectangle, an object). An overlay that grabbed nothing leaves it as read.
+void CaptureDispatcher::pointerRelativeTo(std::optional<Point> origin) {
+    if (!origin) return;
+    cursorPoint_.x -= origin->x;
+    cursorPoint_.y -= origin->y;
 }
 
 void CaptureDispatcher::runCaptureSteps(int id) {
@@ -106,10 +108,12 @@ void CaptureDispatcher::runCaptureSteps(int id) {
     if (switches_.Ticked(Switch::IncludeCursor)) cursorPoint_ = screen_.ReadPointer();
 
     switch (RegionOf(id)) {
-        case CaptureRegion::Desktop: screen_.GrabDesktop(); break;
-        case CaptureRegion::ActiveWindow: grabForegroundWindow(switches_.Ticked(Switch::ClientAreaOnly)); break;
-        case CaptureRegion::Rectangle: screen_.GrabRectangle(); break;
-        case CaptureRegion::Object: screen_.GrabObject(); break;
+        case CaptureRegion::Desktop: pointerRelativeTo(screen_.GrabDesktop()); break;
+        case CaptureRegion::ActiveWindow:
+            pointerRelativeTo(screen_.GrabForegroundWindow(switches_.Ticked(Switch::ClientAreaOnly)));
+            break;
+        case CaptureRegion::Rectangle: pointerRelativeTo(screen_.GrabRectangle()); break;
+        case CaptureRegion::Object: pointerRelativeTo(screen_.GrabObject()); break;
         case CaptureRegion::None: break;
     }
 
@@ -153,7 +157,7 @@ void CaptureDispatcher::WorkbenchClosed() {
 
 void CaptureDispatcher::CaptureForegroundWindow() {
     shell_.Wait(200);
-    grabForegroundWindow(false);
+    pointerRelativeTo(screen_.GrabForegroundWindow(false));
     pictures_.CopyToClipboard(true);
     renderSourcePicture(false);
     shell_.RepaintWorkbench();

@@ -6,6 +6,7 @@
 //   OpenRequested  1 when the tray icon asked for the capture: show the workbench even when
 //                  direct printing is on.
 #include <cstdint>
+#include <optional>
 
 #include "base/geometry.h"
 #include "capture/hotkey_registration.h"
@@ -74,7 +75,7 @@ private:
     }
     void runCaptureSteps(int id);
     void renderSourcePicture(bool exchangeForRotation);
-    void grabForegroundWindow(bool clientAreaOnly);
+    void pointerRelativeTo(std::optional<Point> origin);
 
     ScreenSource& screen_;
     PictureExporter& pictures_;

@@ -2,7 +2,10 @@
 // The screen as the capture dispatcher sees it: grabs into the source picture (the picture of
 // the last grab), the pointer and the capture sound. The controller window implements it over the
 // window system; it owns the source picture and the area a desktop grab copies.
+#include <optional>
+
 #include "base/geometry.h"
+#include "platform/bitmap.h"
 
 namespace grabwell {
 
@@ -10,16 +13,23 @@ class ScreenSource {
 public:
     virtual void PlayCaptureSound() = 0;  // the sound, or the system beep when it cannot play
     virtual Point ReadPointer() = 0;      // pointer position on the screen
-    virtual void GrabDesktop() = 0;       // the capture area into the source picture
-    // Grabs the foreground window (its client area when asked) and returns the grabbed area's
-    // top-left corner on the screen; the dispatcher makes the pointer relative to it. With no
-    // foreground window the capture area is grabbed and its corner returned.
+    // Every grab returns the grabbed area's top-left corner on the screen; the dispatcher makes
+    // the pointer relative to it.
+    virtual Point GrabDesktop() = 0;  // the capture area into the source picture
+    // The foreground window (its client area when asked); with no foreground window the
+    // capture area.
     virtual Point GrabForegroundWindow(bool clientAreaOnly) = 0;
     // The rectangle overlay and the object picker; both are modal, and a cancelled one leaves
-    // the source picture as it was.
-    virtual void GrabRectangle() = 0;
-    virtual void GrabObject() = 0;
+    // the source picture as it was and returns nullopt.
+    virtual std::optional<Point> GrabRectangle() = 0;
+    virtual std::optional<Point> GrabObject() = 0;
     virtual void DrawPointer(Point at) = 0;  // the standard arrow, top-left at `at`
+    // What the overlays work on: the whole virtual desktop as it is now, in device pixels, whose
+    // (0, 0) is the virtual desktop's top-left; and the rectangle, in screen coordinates, of the
+    // object under a point.
+    virtual Bitmap DesktopSnapshot() = 0;
+    virtual Rect VirtualDesktop() const = 0;
+    virtual Rect ObjectRectAt(Point point) = 0;
     virtual Size SourcePictureSize() const = 0;
     virtual void ResetCaptureBoundsToDesktop() = 0;  // whole virtual desktop; monitor ticks stay
 

@@ -17,6 +17,7 @@ public:
     virtual void SetIconHidden(bool hidden) = 0;  // icon off and controller window shown, or back
     virtual void ShowMessagePopup(const std::string& text, int seconds) = 0;
     virtual void ShowErrorBox(const std::string& text) = 0;  // warning beep, then modal box, OK
+    // Waits with the windows still painting; what the user does meanwhile waits until after.
     virtual void Wait(int milliseconds) = 0;
     virtual void ProcessMessages() = 0;
 

@@ -123,6 +123,17 @@ TEST_F(CaptureTest, SecondMonitorChosen) {
     main.close();
 }
 
+TEST_F(CaptureTest, ThePointerIsDrawnWhereItIsOnTheChosenMonitor) {
+    platform->monitors = {{0, 0, 320, 480}, {320, 0, 640, 240}};
+    main.SelectMonitor(1);
+    mainItem("IncludeCursor1")->trigger();
+    platform->pointer = {400, 100};
+    press(101);
+    ASSERT_EQ(platform->arrows.size(), 1u);
+    EXPECT_EQ(platform->arrows[0], (Point{80, 100}));
+    main.close();
+}
+
 TEST_F(CaptureTest, RotationNearAQuarterTurnExchangesTheSides) {
     Find<QScrollBar>(main, "ScrollBar9")->setValue(85);
     press(101);

@@ -17,6 +17,9 @@ public:
     Bitmap screen{640, 480, PixelFormat::Bits32};
     Rect foreground{10, 20, 110, 70};
     Point pointer{5, 5};
+    Rect object{30, 40, 130, 90};  // what an object pick finds anywhere
+    mutable std::vector<Point> objectQueries;
+    int snapshots = 0;
     int sounds = 0;
     int desktopRefreshes = 0;
     std::vector<Point> arrows;
@@ -47,6 +50,16 @@ public:
     }
     Rect ForegroundRect(bool, const Rect&) const override { return foreground; }
     Point PointerPosition() const override { return pointer; }
+    Bitmap GrabDesktopSnapshot() override {
+        ++snapshots;
+        Bitmap snapshot;
+        GrabScreen(VirtualDesktop(), VirtualDesktop(), snapshot);
+        return snapshot;
+    }
+    Rect ObjectRectAt(Point at) const override {
+        objectQueries.push_back(at);
+        return object;
+    }
     void DrawArrow(Bitmap&, Point tip) override { arrows.push_back(tip); }
     void PlayCaptureSound() override { ++sounds; }
     void RefreshDesktop() override { ++desktopRefreshes; }

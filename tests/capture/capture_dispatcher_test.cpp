@@ -146,8 +146,26 @@ TEST_F(DispatcherTest, PointerIsDrawnRelativeToTheGrabbedWindow) {
     EXPECT_EQ(log[2], "grab client area");
     EXPECT_EQ(log[3], "draw pointer 392,320");
 
-    d.OnHotkey(111);  // object grabs keep the screen position
-    EXPECT_EQ(roles.take()[3], "draw pointer 500,400");
+}
+
+// The desktop (one monitor chosen), rectangle and object grabs place the arrow relative to their
+// area too; an overlay that grabbed nothing leaves the position as read.
+TEST_F(DispatcherTest, PointerIsDrawnRelativeToEveryGrabbedArea) {
+    roles.switches.ticks[Switch::IncludeCursor] = true;
+    roles.screen.pointer = {2000, 400};
+    roles.screen.areaOrigin = {1920, 0};
+    struct Case { int id; bool cancelled; const char* drawn; };
+    const Case cases[] = {
+        {102, false, "draw pointer 80,400"},
+        {108, false, "draw pointer 80,400"},
+        {111, false, "draw pointer 80,400"},
+        {111, true, "draw pointer 2000,400"},
+    };
+    for (const Case& c : cases) {
+        roles.screen.overlayCancelled = c.cancelled;
+        d.OnHotkey(c.id);
+        EXPECT_EQ(roles.take()[3], c.drawn) << c.id;
+    }
 }
 
 TEST_F(DispatcherTest, SoundAndPointerFollowTheirTicks) {

@@ -41,24 +41,45 @@ public:
     Size sourceSize{300, 200};
     Point pointer{500, 400};
     Point windowOrigin{100, 50};
+    Point areaOrigin{0, 0};  // of the desktop, rectangle and object grabs
+    bool overlayCancelled = false;
+    Rect desktop{0, 0, 640, 480};
 
     void PlayCaptureSound() override { log_.note("sound"); }
     Point ReadPointer() override {
         log_.note("pointer");
         return pointer;
     }
-    void GrabDesktop() override { log_.note("grab desktop"); }
+    Point GrabDesktop() override {
+        log_.note("grab desktop");
+        return areaOrigin;
+    }
     Point GrabForegroundWindow(bool clientAreaOnly) override {
         log_.note(clientAreaOnly ? "grab client area" : "grab window");
         return windowOrigin;
     }
-    void GrabRectangle() override { log_.note("grab rectangle"); }
-    void GrabObject() override { log_.note("grab object"); }
+    std::optional<Point> GrabRectangle() override {
+        log_.note("grab rectangle");
+        return overlayCancelled ? std::nullopt : std::optional(areaOrigin);
+    }
+    std::optional<Point> GrabObject() override {
+        log_.note("grab object");
+        return overlayCancelled ? std::nullopt : std::optional(areaOrigin);
+    }
     void DrawPointer(Point at) override {
         log_.note("draw pointer " + std::to_string(at.x) + "," + std::to_string(at.y));
     }
     Size SourcePictureSize() const override { return sourceSize; }
     void ResetCaptureBoundsToDesktop() override { log_.note("bounds desktop"); }
+    Bitmap DesktopSnapshot() override {
+        log_.note("snapshot");
+        return Bitmap(desktop.width(), desktop.height());
+    }
+    Rect VirtualDesktop() const override { return desktop; }
+    Rect ObjectRectAt(Point) override {
+        log_.note("object at");
+        return {};
+    }
 
 private:
     CallLog& log_;

@@ -17,7 +17,8 @@ CLI=${GRABWELL_CLI:-}  # grabwell-cli, for the cases that compare with its rende
 
 if [[ -z "${E2E_INSIDE:-}" ]]; then
   opts=(--no-cups)
-  [[ $CASE == two_monitors ]] && opts+=(--geometry 3840x1080x24 --monitors 2)
+  [[ $CASE == two_monitors || $CASE == rectangle_two_monitors ]] && opts+=(--geometry 3840x1080x24 --monitors 2)
+  [[ $CASE == front_under_xfwm4 ]] && opts+=(--no-wm)
   [[ $CASE == no_tray ]] && opts+=(--no-tray)
   # Cases that read the windows through the accessibility bus run in a session bus of their own.
   wrap=()
@@ -176,6 +177,30 @@ exit_by_tray() {
   GW_PID=
   ((rc == 0)) || fail "ended with $rc"
 }
+
+# ---- the rectangle overlay and the object picker -------------------------------------------------
+
+# A varied picture on the desktop, and the desktop as it is now, as a reference.
+varied_desktop() {
+  read -r w h <<<"$(root_size)"
+  /usr/bin/python3 "$CHECK" varied "$w" "$h" "$HOME/desktop.png"
+  display -window root "$HOME/desktop.png"
+}
+reference() { import -window root "$HOME/$1.png" || fail "cannot read the screen"; }
+# The overlay: our window over the whole root window, once viewable.
+overlay() {
+  local id
+  for id in $(xwininfo -root -children | grep "\"grabwell\": (\"grabwell\" \"grabwell\")  $(root_size | tr ' ' x)+0+0" | awk '{print $1}'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && echo "$id"
+  done
+}
+overlay_shown() { [[ -n $(overlay) ]]; }
+overlay_gone() { [[ -z $(overlay) ]]; }
+# A menu of ours whose top-left is at the point.
+menu_at() { xwininfo -root -children | grep -q "\"grabwell\": (\"grabwell\" \"grabwell\")  [0-9]*x[0-9]*+$1+$2 "; }
+drag() { xdotool mousemove "$1" "$2" mousedown 1 mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2)) mousemove "$3" "$4" mouseup 1; }
+# same FILE REFERENCE X Y: the file holds the reference's pixels at X, Y.
+same_picture() { /usr/bin/python3 "$CHECK" same "$@" || fail "$1 differs from $2 at $3,$4"; }
 
 case_first_start() {
   start_grabwell
@@ -600,6 +625,208 @@ case_load_history() {
   screenshot history-menu
   xdotool key Down Return
   wait_for 5 "the picture of the history entry" picture_shows "$id" 11AA44
+}
+
+# ---- the rectangle overlay and the object picker ----
+
+# Action 108 by F10: a drag on the frozen desktop saves exactly the dragged pixels, also when the
+# desktop changes while the overlay is open; then the right-click menu's 32 x 32 rectangle.
+rectangle_by_key() {
+  varied_desktop
+  prepare_settings
+  set_dword HotKey7 121
+  set_text DefaultExt .BMP
+  start_grabwell
+  ready F10
+  reference before
+  xdotool key F10
+  wait_for 10 "the overlay" overlay_shown
+  xsetroot -solid '#00FF00'
+  drag 100 100 299 149
+  wait_for 10 "MyPicture1.bmp" test -s "$PICTURES/MyPicture1.bmp"
+  wait_for 5 "the overlay to go" overlay_gone
+  [[ $(gif_info "$PICTURES/MyPicture1.bmp" 0 0 | cut -d' ' -f1-2) == "200 50" ]] ||
+    fail "picture: $(gif_info "$PICTURES/MyPicture1.bmp" 0 0)"
+  same_picture "$PICTURES/MyPicture1.bmp" "$HOME/before.png" 100 100
+  [[ $(pixel 150 120) == 00FF00 ]] || fail "the desktop did not change meanwhile"
+  [[ -n ${1:-} ]] && return 0
+
+  display -window root "$HOME/desktop.png"
+  wait_for 5 "the popup to go" popup_hidden
+  reference again
+  xdotool key F10
+  wait_for 10 "the overlay" overlay_shown
+  xdotool mousemove 400 300 click 3
+  wait_for 5 "the overlay's menu" menu_at 400 300
+  /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
+  xdotool key Down Down Return
+  wait_for 5 "the menu to go" sh -c "! xwininfo -root -children | grep -q '+400+300 '"
+  drag 500 400 520 430
+  wait_for 10 "MyPicture2.bmp" test -s "$PICTURES/MyPicture2.bmp"
+  [[ $(gif_info "$PICTURES/MyPicture2.bmp" 0 0 | cut -d' ' -f1-2) == "32 32" ]] ||
+    fail "picture: $(gif_info "$PICTURES/MyPicture2.bmp" 0 0)"
+  same_picture "$PICTURES/MyPicture2.bmp" "$HOME/again.png" 489 399
+}
+case_rectangle_by_key() { rectangle_by_key; }
+# The same in device pixels with Qt scaling everything by 2.
+case_rectangle_scaled() { QT_SCALE_FACTOR=2 rectangle_by_key first-only; }
+
+# Ctrl+R in the workbench: the workbench goes, the drag's pixels come back in it (and, with
+# auto-copy on, on the clipboard, where the test reads them).
+case_rectangle_command() {
+  varied_desktop
+  prepare_settings
+  set_dword ClipBoard 1
+  start_grabwell
+  ready Print
+  xdotool key Print
+  wait_for 10 "the workbench" workbench_shown
+  local id
+  id=$(workbench)
+  reference before
+  xdotool windowactivate --sync "$id" key ctrl+r
+  wait_for 10 "the overlay" overlay_shown
+  workbench_hidden || fail "the workbench is still shown"
+  drag 100 100 299 149
+  wait_for 10 "the workbench again" workbench_shown
+  clip() { xclip -selection clipboard -t image/png -o >"$HOME/clip.png" && [[ $(gif_info "$HOME/clip.png" 0 0 | cut -d' ' -f1-2) == "200 50" ]]; }
+  wait_for 10 "the rectangle on the clipboard" clip
+  same_picture "$HOME/clip.png" "$HOME/before.png" 100 100
+}
+
+# Action 111 by F11 over a known window: its text area (a window of its own) alone; its caption:
+# the whole window with its frame.
+case_object_by_key() {
+  varied_desktop
+  prepare_settings
+  set_dword HotKey10 122
+  set_text DefaultExt .BMP
+  start_grabwell
+  ready F11
+  xmessage -geometry 320x180+200+150 -title knownwindow "A known window" &
+  local msg=$! id inner
+  wait_for 10 "the known window" sh -c "xdotool search --onlyvisible --name knownwindow"
+  id=$(xdotool search --onlyvisible --name knownwindow | head -1)
+  # The text area: the largest of its inner windows smaller than the window itself.
+  inner=$(xwininfo -tree -id "$id" | awk '/\+[0-9]+\+[0-9]+ *\+[0-9]+\+[0-9]+$/ {split($(NF-1), s, "[x+]"); if (s[1] * s[2] < 320 * 180) print s[1] * s[2], $1}' | sort -n | tail -1 | cut -d' ' -f2)
+  [[ -n $inner ]] || fail "no inner window in the known window"
+  read -r ix iy iw ih ib < <(xwininfo -id "$inner" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} /Border width/{b=$3} END{print x, y, w, h, b}')
+  reference before
+  xdotool mousemove $((ix + iw - 20)) $((iy + ih / 2))
+  xdotool key F11
+  wait_for 10 "the picker" overlay_shown
+  xdotool click 1
+  wait_for 10 "MyPicture1.bmp" test -s "$PICTURES/MyPicture1.bmp"
+  [[ $(gif_info "$PICTURES/MyPicture1.bmp" 0 0 | cut -d' ' -f1-2) == "$((iw + 2 * ib)) $((ih + 2 * ib))" ]] ||
+    fail "picture: $(gif_info "$PICTURES/MyPicture1.bmp" 0 0), the text area $iw x $ih, border $ib"
+  # xwininfo's upper-left corner is the border's.
+  same_picture "$PICTURES/MyPicture1.bmp" "$HOME/before.png" "$ix" "$iy"
+
+  # The frame around it, as the window manager announces it: left, right, top, bottom.
+  read -r cx cy cw ch < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}')
+  read -r el er et eb < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  local fw=$((cw + el + er)) fh=$((ch + et + eb))
+  ((et > 0)) || fail "no caption on the known window"
+  wait_for 5 "the popup to go" popup_hidden
+  xdotool mousemove $((cx + cw / 2)) $((cy - et / 2))
+  xdotool key F11
+  wait_for 10 "the picker" overlay_shown
+  xdotool click 3
+  wait_for 10 "MyPicture2.bmp" test -s "$PICTURES/MyPicture2.bmp"
+  kill "$msg"
+  [[ $(gif_info "$PICTURES/MyPicture2.bmp" 0 0 | cut -d' ' -f1-2) == "$fw $fh" ]] ||
+    fail "picture: $(gif_info "$PICTURES/MyPicture2.bmp" 0 0), the framed window $fw x $fh"
+}
+
+# The same over a button of a GTK window, with the accessibility bus running: the button's extent
+# as the bus gives it (the window itself has no X window for it).
+case_object_accessible() {
+  # What the case starts goes with it, the launcher's own bus too.
+  STARTED=()
+  trap 'for p in "${STARTED[@]}"; do kill $(ps -o pid= --ppid "$p") "$p" 2>/dev/null; done; stop_grabwell; rm -rf "$HOME"' EXIT
+  local bus pid
+  { read -r bus; read -r pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  STARTED+=("$pid")
+  export DBUS_SESSION_BUS_ADDRESS=$bus
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$OUT/at-spi.log" 2>&1 &
+  STARTED+=($!)
+  wait_for 10 "the accessibility bus" sh -c "xprop -root AT_SPI_BUS | grep -q unix:"
+  varied_desktop
+  prepare_settings
+  set_dword HotKey10 122
+  set_text DefaultExt .BMP
+  start_grabwell
+  ready F11
+  xdotool mousemove 5 5
+  gtk3-demo --run=dialog >"$OUT/gtk3-demo.log" 2>&1 &
+  STARTED+=($!)
+  find_button() { /usr/bin/python3 "$CHECK" accessible "Message Dialog" >"$HOME/button"; }
+  wait_for 20 "the dialog's button on the accessibility bus" find_button
+  wait_for 10 "the dialog on the screen" sh -c "xdotool search --onlyvisible --name 'Dialogs and Message Boxes'"
+  read -r x y w h <"$HOME/button"
+  reference before
+  xdotool key F11
+  wait_for 10 "the picker" overlay_shown
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+  wait_for 10 "MyPicture1.bmp" test -s "$PICTURES/MyPicture1.bmp"
+  [[ $(gif_info "$PICTURES/MyPicture1.bmp" 0 0 | cut -d' ' -f1-2) == "$w $h" ]] ||
+    fail "picture: $(gif_info "$PICTURES/MyPicture1.bmp" 0 0), the button $w x $h"
+  same_picture "$PICTURES/MyPicture1.bmp" "$HOME/before.png" "$x" "$y"
+}
+
+# Two monitors: the overlay covers both, and a drag across their seam takes both halves.
+case_rectangle_two_monitors() {
+  /usr/bin/python3 "$CHECK" halves 3840 1080 AA0000 0000BB "$HOME/halves.png"
+  display -window root "$HOME/halves.png"
+  prepare_settings
+  set_dword HotKey7 121
+  set_text DefaultExt .BMP
+  start_grabwell
+  ready F10
+  xdotool key F10
+  wait_for 10 "the overlay over both monitors" overlay_shown
+  drag 1900 100 1999 149
+  wait_for 10 "MyPicture1.bmp" test -s "$PICTURES/MyPicture1.bmp"
+  [[ $(gif_info "$PICTURES/MyPicture1.bmp" 19 10) == "100 50 AA0000" ]] || fail "picture: $(gif_info "$PICTURES/MyPicture1.bmp" 19 10)"
+  [[ $(gif_info "$PICTURES/MyPicture1.bmp" 20 10) == "100 50 0000BB" ]] || fail "picture: $(gif_info "$PICTURES/MyPicture1.bmp" 20 10)"
+}
+
+# Under a window manager that prevents focus stealing (xfwm4 so set up), the workbench a hotkey
+# shows comes to the front over the window the user was typing in, the key still held.
+case_front_under_xfwm4() {
+  STARTED=()
+  trap 'for p in "${STARTED[@]}"; do kill $(ps -o pid= --ppid "$p") "$p" 2>/dev/null; done; stop_grabwell; rm -rf "$HOME"' EXIT
+  local bus pid id
+  { read -r bus; read -r pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  STARTED+=("$pid")
+  export DBUS_SESSION_BUS_ADDRESS=$bus
+  mkdir -p "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+  cat >"$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml/xfwm4.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfwm4" version="1.0">
+  <property name="general" type="empty">
+    <property name="prevent_focus_stealing" type="bool" value="true"/>
+  </property>
+</channel>
+XML
+  xfwm4 --compositor=off --sm-client-disable >"$OUT/xfwm4.log" 2>&1 &
+  STARTED+=($!)
+  wait_for 10 "xfwm4" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+  [[ $(xfconf-query -c xfwm4 -p /general/prevent_focus_stealing) == true ]] || fail "focus stealing is not prevented"
+  start_grabwell
+  ready Print
+  gtk3-demo --run=dialog >"$OUT/gtk3-demo.log" 2>&1 &
+  STARTED+=($!)
+  wait_for 10 "the GTK window" sh -c "xdotool search --onlyvisible --name 'Dialogs and Message Boxes'"
+  id=$(xdotool search --onlyvisible --name 'Dialogs and Message Boxes' | head -1)
+  xdotool windowactivate --sync "$id"
+  xdotool type --window "$id" abc
+  wait_for 5 "the GTK window to be active" sh -c "[ \"\$(xdotool getactivewindow)\" = $id ]"
+  xdotool keydown Print
+  wait_for 10 "the workbench" workbench_shown
+  front() { [[ $(xdotool getactivewindow) == $(($(workbench))) ]]; }
+  wait_for 5 "the workbench in front" front
+  xdotool keyup Print
 }
 
 "case_$CASE" || exit 1

@@ -8,8 +8,13 @@
                                          that is, once its event loop runs (start-up is over)
   x11check.py gif FILE X Y               print "WIDTH HEIGHT RRGGBB" of a picture file and one pixel
   x11check.py halves W H LEFT RIGHT FILE write a picture: left half LEFT, right half RIGHT (RRGGBB)
-  x11check.py same FILE FILE             exit 0 when two picture files have the same size and pixels
   x11check.py owned SELECTION            exit 0 when the selection (e.g. CLIPBOARD_MANAGER) has an owner
+  x11check.py varied W H FILE            write a picture whose neighbouring pixels differ
+  x11check.py accessible NAME            print "X Y W H" of the shown component of that name on the
+                                         accessibility bus; exit 1 when there is none
+  x11check.py same FILE REFERENCE [X Y]  exit 0 when the picture FILE equals REFERENCE (of the same
+                                         size), or the rectangle of REFERENCE at X, Y of FILE's size,
+                                         pixel for pixel
 """
 import ctypes
 import select
@@ -123,16 +128,6 @@ def halves(w, h, left, right, path):
     im.save(path)
 
 
-def same(a, b):
-    from PIL import Image, ImageChops
-    with Image.open(a) as p, Image.open(b) as q:
-        p, q = p.convert("RGB"), q.convert("RGB")
-        if p.size != q.size:
-            sys.exit(f"{a} is {p.size}, {b} is {q.size}")
-        box = ImageChops.difference(p, q).getbbox()
-        sys.exit(f"{a} and {b} differ in {box}" if box else 0)
-
-
 def owned(selection):
     x = xlib()
     x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
@@ -141,6 +136,62 @@ def owned(selection):
     x.XGetSelectionOwner.restype = ctypes.c_ulong
     d = x.XOpenDisplay(None)
     sys.exit(0 if d and x.XGetSelectionOwner(d, x.XInternAtom(d, selection.encode(), 0)) else 1)
+
+
+def varied(w, h, path):
+    from PIL import Image
+    w, h = int(w), int(h)
+    ramp = Image.linear_gradient("L")
+    Image.merge("RGB", (ramp.rotate(90).resize((w, h)), ramp.resize((w, h)),
+                        Image.effect_noise((w, h), 90))).save(path)
+
+
+def accessible(name):
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    def find(node, depth):
+        if depth > 30:
+            return None
+        if node.get_name() == name:
+            states = node.get_state_set()
+            if states.contains(Atspi.StateType.SHOWING):
+                return node
+        for i in range(min(node.get_child_count(), 200)):
+            child = node.get_child_at_index(i)
+            found = child and find(child, depth + 1)
+            if found:
+                return found
+        return None
+
+    found = find(Atspi.get_desktop(0), 0)
+    if not found:
+        sys.exit(1)
+    e = found.get_extents(Atspi.CoordType.SCREEN)
+    print(e.x, e.y, e.width, e.height)
+
+
+def same(path, reference, left=None, top=None):
+    from PIL import Image, ImageChops
+    with Image.open(path) as im, Image.open(reference) as ref:
+        got = im.convert("RGB")
+        want = ref.convert("RGB")
+        if left is None:
+            if want.size != got.size:
+                sys.exit(f"{path} is {got.size}, {reference} is {want.size}")
+        else:
+            left, top = int(left), int(top)
+            want = want.crop((left, top, left + im.width, top + im.height))
+        diff = ImageChops.difference(got, want)
+        box = diff.getbbox()
+        if box:
+            x, y = next((x, y) for y in range(box[1], box[3]) for x in range(box[0], box[2])
+                        if diff.getpixel((x, y)) != (0, 0, 0))
+            count = sum(1 for p in diff.getdata() if p != (0, 0, 0))
+            print(f"{im.width}x{im.height}: {count} pixels differ, the first at {x},{y}: "
+                  f"{got.getpixel((x, y))} where the reference has {want.getpixel((x, y))}")
+            sys.exit(1)
 
 
 if __name__ == "__main__":
@@ -155,9 +206,13 @@ if __name__ == "__main__":
         gif(*args)
     elif cmd == "halves":
         halves(*args)
-    elif cmd == "same":
-        same(*args)
     elif cmd == "owned":
         owned(args[0])
+    elif cmd == "varied":
+        varied(*args)
+    elif cmd == "accessible":
+        accessible(args[0])
+    elif cmd == "same":
+        same(*args)
     else:
         sys.exit(__doc__)

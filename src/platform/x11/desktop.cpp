@@ -25,7 +25,8 @@ X11Desktop::X11Desktop(const X11Connection& x)
       root_(x.root()),
       netActiveWindow_(x.atom("_NET_ACTIVE_WINDOW")),
       netFrameExtents_(x.atom("_NET_FRAME_EXTENTS")),
-      wmState_(x.atom("WM_STATE")) {}
+      wmState_(x.atom("WM_STATE")),
+      netWmPid_(x.atom("_NET_WM_PID")) {}
 
 Rect X11Desktop::virtualDesktop() const {
     auto g = takeReply(xcb_get_geometry_reply, conn_, xcb_get_geometry(conn_, root_));
@@ -157,6 +158,43 @@ WindowId X11Desktop::windowAt(Point point) const {
         window = hit->child;
     }
     return window;
+}
+
+std::vector<WindowId> X11Desktop::chainAt(Point point) const {
+    std::vector<WindowId> chain{windowAt(point)};
+    if (chain.back() == root_) return {};
+    while (chain.size() < std::size_t(kMaxTreeDepth)) {
+        auto tree = takeReply(xcb_query_tree_reply, conn_, xcb_query_tree(conn_, chain.back()));
+        if (!tree || tree->parent == root_ || tree->parent == XCB_WINDOW_NONE) break;
+        chain.push_back(tree->parent);
+    }
+    return chain;
+}
+
+Rect X11Desktop::objectRect(Point point) const {
+    const std::vector<WindowId> chain = chainAt(point);
+    if (chain.empty()) return virtualDesktop();
+    // Below the application's window (the top-level one without a window manager) lie its own
+    // windows; a frame's caption and borders do not.
+    const auto client = clientWindow(chain.back());
+    const auto at = client ? std::find(chain.begin(), chain.end(), *client) : chain.end();
+    if (at != chain.end() && at != chain.begin()) return windowGeometry(chain.front()).value_or(virtualDesktop());
+    return windowRect(chain.front()).value_or(virtualDesktop());
+}
+
+std::optional<ApplicationWindow> X11Desktop::applicationAt(Point point) const {
+    const std::vector<WindowId> chain = chainAt(point);
+    if (chain.empty()) return std::nullopt;
+    const auto client = clientWindow(chain.back());
+    if (!client) return std::nullopt;
+    const auto rect = windowGeometry(*client);
+    if (!rect) return std::nullopt;
+    ApplicationWindow app{*client, *rect, 0};
+    auto pid = takeReply(xcb_get_property_reply, conn_,
+                         xcb_get_property(conn_, 0, *client, netWmPid_, XCB_ATOM_CARDINAL, 0, 1));
+    if (pid && pid->format == 32 && xcb_get_property_value_length(pid.get()) >= 4)
+        app.processId = int(*static_cast<const std::uint32_t*>(xcb_get_property_value(pid.get())));
+    return app;
 }
 
 Point X11Desktop::pointerPosition() const {

@@ -14,6 +14,13 @@ class X11Connection;
 
 using WindowId = xcb_window_t;
 
+// An application's window (the one the window manager frames) and the process that shows it.
+struct ApplicationWindow {
+    WindowId window = XCB_WINDOW_NONE;
+    Rect client;         // in screen coordinates, without the frame
+    int processId = 0;   // 0 when the window does not tell (_NET_WM_PID)
+};
+
 class X11Desktop {
 public:
     explicit X11Desktop(const X11Connection& x);
@@ -38,6 +45,13 @@ public:
     // The deepest visible window under the point (an inner widget window where the application
     // has them), the root window over the bare desktop.
     WindowId windowAt(Point point) const;
+    // What an object pick at the point grabs, by the windows alone: a window inside an
+    // application's window (a widget with a window of its own) by its own rectangle; the
+    // application's window, or its frame, as the whole window with its frame; the bare desktop
+    // as the whole virtual desktop.
+    Rect objectRect(Point point) const;
+    // The application's window under the point; nullopt over the bare desktop.
+    std::optional<ApplicationWindow> applicationAt(Point point) const;
     Point pointerPosition() const;
 
     // The rectangle a window grab copies: the active window (its client area when asked), or
@@ -45,13 +59,15 @@ public:
     Rect foregroundRect(bool clientAreaOnly, const Rect& fallback) const;
 
 private:
+    // The windows under the point from the deepest up to its top-level one; empty over the root.
+    std::vector<WindowId> chainAt(Point point) const;
     std::optional<WindowId> topLevelAncestor(WindowId window) const;
     std::optional<WindowId> clientWindow(WindowId window) const;
     bool hasProperty(WindowId window, xcb_atom_t property) const;
 
     xcb_connection_t* conn_;
     xcb_window_t root_;
-    xcb_atom_t netActiveWindow_, netFrameExtents_, wmState_;
+    xcb_atom_t netActiveWindow_, netFrameExtents_, wmState_, netWmPid_;
 };
 
 }  // namespace grabwell::x11

@@ -22,7 +22,10 @@ bool HotkeyEventFilter::nativeEventFilter(const QByteArray& eventType, void* mes
     if (!id) return false;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [handler = onHotkey_, id = *id] { handler(id); }, Qt::QueuedConnection);
-    return true;
+    // Qt sees the press too (it has no window of ours to go to): it takes the press's time as the
+    // user's latest action and gives it to the windows it shows (_NET_WM_USER_TIME), so that a
+    // window manager that prevents focus stealing brings the workbench to the front.
+    return false;
 }
 
 }  // namespace grabwell::x11

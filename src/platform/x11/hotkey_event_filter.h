@@ -1,7 +1,7 @@
 #pragma once
-// Delivers the presses of our grabbed keys from Qt's X event stream. The handler runs later from
-// the event loop, as a window message would arrive, not inside Qt's event processing: a capture
-// may open modal windows with their own loops.
+// Delivers the presses of our grabbed keys from Qt's X event stream; Qt still sees them, for their
+// time. The handler runs later from the event loop, as a window message would arrive, not inside
+// Qt's event processing: a capture may open modal windows with their own loops.
 #include <QAbstractNativeEventFilter>
 
 #include <functional>

@@ -22,6 +22,7 @@ X11Platform::X11Platform(std::unique_ptr<X11Connection> connection)
       hotkeys_(connection_->connection(), connection_->root()),
       screen_(*connection_),
       desktop_(*connection_),
+      accessible_(*connection_),
       // xcb is thread-safe: the player's worker may ring the bell on the shared connection.
       sound_(captureSoundWave(), [conn = connection_->connection()] { ringBell(conn); }) {
     setDeviceFormat(screen_.deviceFormat());

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/sound_player.h"
+#include "platform/x11/accessible_objects.h"
 #include "platform/x11/desktop.h"
 #include "platform/x11/hotkeys.h"
 #include "platform/x11/screen_grabber.h"
@@ -24,6 +25,8 @@ public:
     X11Hotkeys& hotkeys() { return hotkeys_; }
     X11ScreenGrabber& screen() { return screen_; }
     X11Desktop& desktop() { return desktop_; }
+    // The accessibility bus's components, where the bus runs.
+    AccessibleObjects& accessible() { return accessible_; }
     // Plays the built-in capture sound; rings the X bell when it cannot.
     SoundPlayer& captureSound() { return sound_; }
 
@@ -34,6 +37,7 @@ private:
     X11Hotkeys hotkeys_;
     X11ScreenGrabber screen_;
     X11Desktop desktop_;
+    AccessibleObjects accessible_;
     SoundPlayer sound_;
 };
 

@@ -196,3 +196,29 @@ TEST_F(TwoMonitors, ListsBothPrimaryFirstAndGrabsTheSecondAlone) {
     EXPECT_TRUE(monitors[0].primary);
     EXPECT_FALSE(monitors[1].primary);
 }
+
+TEST_F(WithWindowManager, AnObjectIsAWindowOfItsOwnInsideTheApplicationElseTheWholeFramedWindow) {
+    const xcb_window_t window = createWindow(*x_, x_->root(), {300, 200, 620, 440}, kClient, true);
+    const xcb_window_t inner = createWindow(*x_, window, {20, 30, 70, 60}, rgbToColor(9, 9, 9), false);
+    xcb_map_window(x_->connection(), inner);
+    ASSERT_TRUE(mapAndWait(*x_, window, true));
+    auto client = screen_->clientRect(window);
+    auto frame = screen_->windowRect(window);
+    ASSERT_TRUE(client && frame);
+    ASSERT_GT(client->top, frame->top);
+
+    EXPECT_EQ(screen_->objectRect({client->left + 25, client->top + 35}),
+              (Rect{client->left + 20, client->top + 30, client->left + 70, client->top + 60}));
+    EXPECT_EQ(screen_->objectRect({client->left + 200, client->top + 200}), *frame);
+    EXPECT_EQ(screen_->objectRect({client->left + 100, frame->top + 2}), *frame) << "the caption";
+    EXPECT_EQ(screen_->objectRect({1800, 50}), (Rect{0, 0, 1920, 1080})) << "the bare desktop";
+}
+
+TEST_F(WithoutWindowManager, AnObjectWithoutAManagerIsTheInnerWindowOrTheTopLevelOne) {
+    const xcb_window_t window = createWindow(*x_, x_->root(), {200, 150, 400, 300}, kClient, false);
+    const xcb_window_t inner = createWindow(*x_, window, {5, 5, 25, 25}, kClient, false);
+    xcb_map_window(x_->connection(), inner);
+    ASSERT_TRUE(mapAndWait(*x_, window, false));
+    EXPECT_EQ(screen_->objectRect({210, 160}), (Rect{205, 155, 225, 175}));
+    EXPECT_EQ(screen_->objectRect({300, 200}), (Rect{200, 150, 400, 300}));
+}

@@ -3,9 +3,11 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/x11/hotkey_event_filter.h"
@@ -150,5 +152,79 @@ TEST_F(Hotkeys, KeyPressesArriveThroughQtsEventLoopWhateverTheLockKeys) {
         })) << step.keys;
         EXPECT_EQ(received, std::vector<int>{step.id}) << step.keys;
     }
+    app.removeNativeEventFilter(&filter);
+}
+
+namespace {
+
+// The server's time now: the time stamp of a property change on a window of that client.
+xcb_timestamp_t serverTime(const X11Connection& x) {
+    xcb_connection_t* c = x.connection();
+    const xcb_window_t w = xcb_generate_id(c);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, 0, w, x.root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, 0, XCB_CW_EVENT_MASK, &events);
+    const xcb_atom_t name = x.atom("GRABWELL_TEST_TIME");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, name, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(c);
+    xcb_timestamp_t time = 0;
+    while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
+        const bool found = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+        if (found) time = reinterpret_cast<xcb_property_notify_event_t*>(e)->time;
+        std::free(e);
+        if (found) break;
+    }
+    xcb_destroy_window(c, w);
+    xcb_flush(c);
+    return time;
+}
+
+// _NET_WM_USER_TIME of a window, read where the window says it keeps it.
+std::uint32_t userTimeOf(const X11Connection& x, xcb_window_t window) {
+    auto read = [&](xcb_window_t w, const char* name, xcb_atom_t type) -> std::optional<std::uint32_t> {
+        auto* r = xcb_get_property_reply(x.connection(), xcb_get_property(x.connection(), 0, w, x.atom(name), type, 0, 1),
+                                         nullptr);
+        std::optional<std::uint32_t> value;
+        if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
+            value = *static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+        std::free(r);
+        return value;
+    };
+    const xcb_window_t holder = read(window, "_NET_WM_USER_TIME_WINDOW", XCB_ATOM_WINDOW).value_or(window);
+    return read(holder, "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL).value_or(0);
+}
+
+}  // namespace
+
+// A window the hotkey shows (the workbench) carries the key press's time as the user's latest
+// action, so that a window manager preventing focus stealing lets it come to the front; the key is
+// still held when it appears.
+TEST_F(Hotkeys, AWindowShownForAHotkeyCarriesTheKeyPressAsTheLatestUserAction) {
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    int argc = 1;
+    char name[] = "test_x11_hotkeys";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    auto x = X11Connection::fromQt();
+    ASSERT_TRUE(x);
+    X11Hotkeys hotkeys(x->connection(), x->root());
+    ASSERT_TRUE(hotkeys.registerHotkey({101, kPrint, 0}));
+    QWindow shown;
+    shown.create();  // made at start-up, as the workbench is
+    HotkeyEventFilter filter(hotkeys, [&](int) { shown.show(); });
+    app.installNativeEventFilter(&filter);
+    // A first key of the test's keyboard: the server tells Qt that this keyboard now types, an
+    // event with a time of its own that must not be mistaken for the hotkey's.
+    ASSERT_EQ(std::system("xdotool key shift"), 0);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const xcb_timestamp_t before = serverTime(*other_);
+    ASSERT_EQ(std::system("xdotool keydown Print"), 0);
+    const bool appeared = grabwell::testing::waitFor([&] {
+        QCoreApplication::processEvents();
+        return shown.isExposed();
+    });
+    const std::uint32_t userTime = appeared ? userTimeOf(*other_, xcb_window_t(shown.winId())) : 0;
+    ASSERT_EQ(std::system("xdotool keyup Print"), 0);
+    ASSERT_TRUE(appeared);
+    EXPECT_GE(userTime, before);
     app.removeNativeEventFilter(&filter);
 }
