@@ -55,6 +55,8 @@ QImage InScreenFormat(const QImage& picture, int screenDepth) {
 
 void DrawPicture(QPainter& painter, const PageLayout& layout, const QImage& picture) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The page carries the picture's own pixels, not a lossy copy of them.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(QRect(layout.L, layout.T, layout.W, layout.H), picture);
 }
 

@@ -23,11 +23,13 @@ UpDown::UpDown(QWidget* parent) : QSpinBox(parent) {
         repeat_->setInterval(kRepeatMs);
         if (pressed_) stepBy(pressed_);
     });
-    // The hidden field follows every change of the position, also one made while the control's
-    // own signals are blocked; the associate follows the field.
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (associate_) associate_->setText(text);
-    });
+}
+
+QString UpDown::textFromValue(int v) const {
+    const QString text = QSpinBox::textFromValue(v);
+    // Sizes are measured with other values; only the position itself is shown.
+    if (associate_ && v == value() && associate_->text() != text) associate_->setText(text);
+    return text;
 }
 
 void UpDown::SetOrientation(Qt::Orientation orientation) {

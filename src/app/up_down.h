@@ -27,6 +27,9 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    // Qt words the position for the hidden field at every change of it, also one made while the
+    // control's signals are blocked (a stored value shown); the associate takes the same words.
+    QString textFromValue(int value) const override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
