@@ -21,6 +21,10 @@ std::string lastFailure() {
     const char* text = cupsLastErrorString();
     return text && *text ? text : ippErrorString(cupsLastError());
 }
+// The server this program talks to, as CUPS_SERVER or the client configuration names it.
+std::string unreachable() {
+    return std::string("The print service (") + cupsServer() + ") cannot be reached: " + lastFailure();
+}
 
 class CupsPrintService : public PrintService {
 public:
@@ -33,14 +37,14 @@ public:
     std::string DefaultPrinterName() override {
         const QString name = QPrinterInfo::defaultPrinterName();
         if (!name.isEmpty()) return ToStdString(name);
-        if (lastRequestFailed()) throw std::runtime_error("The print service cannot be reached: " + lastFailure());
+        if (lastRequestFailed()) throw std::runtime_error(unreachable());
         throw std::runtime_error("There is no default printer");
     }
 
     void SelectPrinter(const std::string& name) override {
         const QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(name));
         if (info.isNull()) {
-            if (lastRequestFailed()) throw std::runtime_error("The print service cannot be reached: " + lastFailure());
+            if (lastRequestFailed()) throw std::runtime_error(unreachable());
             throw std::runtime_error("The printer \"" + name + "\" is not available");
         }
         QPrinter& printer = Printer();
