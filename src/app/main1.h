@@ -162,6 +162,7 @@ private:
     QString lastSaveName_;               // and the name composed then
     bool sizeBoxesStale_ = true;         // Edit1 and Edit2 show the displayed size at the next paint
     std::string UserInfoText = kInitialUserInfoText;  // the footer's user line, composed at creation
+    bool printing_ = false;                           // the print command runs
 };
 
 }  // namespace grabwell

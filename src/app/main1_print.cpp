@@ -24,6 +24,7 @@
 #include "app/main1.h"
 #include "app/print_page.h"
 #include "app/print_service.h"
+#include "app/print_thread.h"
 #include "app/program.h"
 #include "app/qt_conversions.h"
 #include "app/up_down.h"
@@ -189,6 +190,13 @@ void TMain1::Print() {
 void TMain1::PrintthePicture1Click() { BitBtn1Click(); }
 
 void TMain1::BitBtn1Click() {
+    // While a page is being sent, events flow: another print (the tray's) must wait its turn.
+    if (printing_) throw std::runtime_error("A picture is still being sent to the printer");
+    printing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{printing_};
     {
         // The hourglass and the disabled window until the command ends, however it ends; an
         // error then goes on to the error box, and the window stays open.
@@ -234,17 +242,19 @@ void TMain1::PrintCopy(const std::string& printerName, int copyNumber) {
     const FooterTexts texts{FooterDateTimeNow(), UserInfoText, program_.Settings.FooterText};
     const QFont font = FooterFont(options.footerPoints);
 
+    // The page is written (its picture compressed) and sent on a thread of its own, the window
+    // repainting meanwhile; the job's answer is read on that thread too, where it was asked.
     service.StartJob();
-    QPainter painter;
-    if (!painter.begin(&printer)) throw std::runtime_error("The printer \"" + printerName + "\" cannot start a job");
+    RunWhileEventsFlow([&] {
+        QPainter painter;
+        if (!painter.begin(&printer))
+            throw std::runtime_error("The printer \"" + printerName + "\" cannot start a job");
+        DrawPicture(painter, layout, shown);
+        DrawFooter(painter, layout, font, texts);
+        painter.end();
+        service.FinishJob();
+    });
     WindowShell& shell = program_.Core->Shell;
-    shell.ProcessMessages();
-    DrawPicture(painter, layout, shown);
-    shell.ProcessMessages();
-    DrawFooter(painter, layout, font, texts);
-    shell.ProcessMessages();
-    painter.end();
-    service.FinishJob();
     shell.ProcessMessages();
     shell.ShowMessagePopup(PrintedPopupText(printerName, copyNumber), kPrintedPopupSeconds);
     shell.ProcessMessages();

@@ -24,8 +24,8 @@ public:
     // The printer object.
     virtual QPrinter& Printer() = 0;
     // One job is the printer object painted from the painter's begin to its end: StartJob comes
-    // before the begin, FinishJob after the end and is an error when the service did not take
-    // the job.
+    // before the begin, FinishJob after the end, on the thread that painted, and is an error when
+    // the service did not take the job.
     virtual void StartJob() = 0;
     virtual void FinishJob() = 0;
 };

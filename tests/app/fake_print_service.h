@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -28,6 +29,7 @@ public:
     std::vector<Job> jobs;                 // the jobs taken
     int started = 0;
     std::string current;
+    std::function<void()> whileSending;  // runs as a job is taken, on the thread that sends it
 
     std::vector<std::string> PrinterNames() override { return printers; }
     std::string DefaultPrinterName() override {
@@ -53,6 +55,7 @@ public:
         Printer().setOutputFileName(folder_.filePath(QStringLiteral("job-%1.pdf").arg(started)));
     }
     void FinishJob() override {
+        if (whileSending) whileSending();
         if (refuseFromJob && started >= refuseFromJob) throw std::runtime_error("The printer refused the job");
         jobs.push_back(
             {current, printer_->outputFileName(), printer_->docName(), printer_->pageLayout(), printer_->copyCount()});

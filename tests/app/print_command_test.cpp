@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "app/app_fixture.h"
 #include "app/command_guard.h"
@@ -102,6 +105,26 @@ TEST_F(PrintCommandTest, ThePrinterObjectKeepsItsSettings) {
     print();
     ASSERT_EQ(printing->jobs.size(), 2u);
     EXPECT_EQ(printing->jobs[1].page.pageSize().id(), QPageSize::A5);
+}
+
+// The page goes to the printer while events flow: the window repaints, the tray's menu works, and
+// a print started meanwhile is refused rather than mixed into the printer object's job.
+TEST_F(PrintCommandTest, EventsFlowWhileThePageIsSent) {
+    std::atomic<bool> released = false;
+    printing->whileSending = [&] {
+        while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    QTimer::singleShot(0, [&] {
+        EXPECT_FALSE(main.isEnabled()) << "the window is disabled while printing";
+        EXPECT_NE(QApplication::overrideCursor(), nullptr) << "the hourglass";
+        trayItem("PrinttheDesktop1")->trigger();
+        released = true;
+    });
+    print();
+    EXPECT_TRUE(released);
+    EXPECT_EQ(boxes, QStringList{"A picture is still being sent to the printer"});
+    EXPECT_EQ(printing->jobs.size(), 1u);
+    EXPECT_EQ(popups, QStringList{"Picture Sent to PDF-B Copy Number 1"});
 }
 
 TEST_F(PrintCommandTest, ARefusedCopyEndsTheCommand) {
