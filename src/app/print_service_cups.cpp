@@ -63,9 +63,10 @@ public:
     void StartJob() override {}
 
     void FinishJob() override {
-        // The printer was found just before the job (a request that succeeded), so a failure
-        // now is the job's: refused, or the server gone while it was sent. CUPS cancels a job
-        // it created when the document cannot follow.
+        // CUPS keeps its last answer per thread; on the thread that sent the page the last
+        // request is the job's (the printer was found before, so the name Qt sends is known): a
+        // failure means the job was refused or the server went while it was sent. CUPS cancels
+        // a job it created when the document cannot follow.
         if (lastRequestFailed())
             throw std::runtime_error("The printer \"" + current_ + "\" did not take the job: " + lastFailure());
     }

@@ -459,11 +459,26 @@ case_printer_landscape() {
   check_page landscape 1
 }
 
-# With CUPS gone the error box says so at once; the next Print Screen, CUPS back, prints.
-case_printer_no_cups() {
+# The error box, answered with Enter; it must come at once.
+answer_error_box() { # answer_error_box SCREENSHOT
+  wait_for 15 "the error box" error_box_shown
+  screenshot "$1"
+  local box
+  box=$(error_box)
+  xdotool windowactivate --sync "$box" key Return
+  wait_for 5 "the error box to go" sh -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable"
+}
+
+# A job the printer refuses, then CUPS gone: each time the error box; the next Print Screen,
+# CUPS back, prints.
+case_printer_failures() {
   direct_print_settings
   start_grabwell
   ready Print
+  cupsreject TESTPDF
+  xdotool key Print
+  answer_error_box refused
+  cupsaccept TESTPDF
   local pid
   pid=$(cupsd_pid)
   [[ -n "$pid" ]] || fail "no cupsd"
@@ -472,12 +487,7 @@ case_printer_no_cups() {
   kill "$pid"
   wait_for 10 "cupsd to stop" sh -c "! kill -0 $pid"
   xdotool key Print
-  wait_for 15 "the error box" error_box_shown
-  screenshot no-cups
-  local box
-  box=$(error_box)
-  xdotool windowactivate --sync "$box" key Return
-  wait_for 5 "the error box to go" sh -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable"
+  answer_error_box no-cups
   "${cmd[@]}" >"$OUT/cupsd-again.log" 2>&1 &
   HELPER_PIDS+=($!)
   wait_for 15 "cupsd again" cups_running
