@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/busy_cursor.h"
+#include "app/capitals_edit.h"
 #include "app/color_panel.h"
 #include "app/command_guard.h"
 #include "app/main1.h"
@@ -31,8 +32,8 @@ namespace grabwell {
 namespace {
 
 // The eight check boxes that each switch one effect.
-constexpr const char* kEffectCheckBoxes[] = {"CheckBox1",  "CheckBox2",  "CheckBox3",  "CheckBox14",
-                                             "CheckBox4",  "CheckBox15", "CheckBox10", "CheckBox11"};
+constexpr const char* kEffectCheckBoxes[] = {"CheckBox1", "CheckBox2",  "CheckBox3",  "CheckBox14",
+                                             "CheckBox4", "CheckBox15", "CheckBox10", "CheckBox11"};
 
 // The nine scroll bars and the caption label whose click resets each.
 struct BarAndLabel {
@@ -104,12 +105,7 @@ void TMain1::ConnectPictureOptions() {
     connect(ui_->Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
     connect(ui_->ComboBox1, &QComboBox::activated, this, Guarded([this] { RenderPlain(); }));
     // The resize boxes take their text in capitals.
-    for (QLineEdit* edit : {ui_->Edit1, ui_->Edit2})
-        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-            const int at = edit->cursorPosition();
-            if (text != text.toUpper()) edit->setText(text.toUpper());
-            edit->setCursorPosition(at);
-        });
+    for (QLineEdit* edit : {ui_->Edit1, ui_->Edit2}) TypeInCapitals(edit);
     for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, ToQColor(kCustomColours[i]));
 }
 
@@ -216,7 +212,8 @@ void TMain1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPo
     ui_->PageControl1->setVisible(!hide);
     PlaceAnchored();
     const QString first = hide ? QStringLiteral("点击显示选项         ") : QStringLiteral("点击隐藏选项         ");
-    ui_->Image1->setToolTip(first + QStringLiteral("\r\nCtrl + 点击挑选交换颜色         \r\nShift + 点击挑选框架颜色         "));
+    ui_->Image1->setToolTip(
+        first + QStringLiteral("\r\nCtrl + 点击挑选交换颜色         \r\nShift + 点击挑选框架颜色         "));
 }
 
 }  // namespace grabwell

@@ -20,6 +20,7 @@
 
 #include "app/bitmap_image.h"
 #include "app/busy_cursor.h"
+#include "app/capitals_edit.h"
 #include "app/command_guard.h"
 #include "app/main1.h"
 #include "app/print_page.h"
@@ -73,11 +74,7 @@ void TMain1::ConnectPrinterOptions() {
     connect(ui_->ComboBox2, &QComboBox::activated, this,
             [this](int index) { RunGuarded([this, index] { ComboBox2Change(index); }); });
     // The copies box takes its text in capitals; Enter and leaving the box read it.
-    connect(ui_->Edit8, &QLineEdit::textEdited, ui_->Edit8, [edit = ui_->Edit8](const QString& text) {
-        const int at = edit->cursorPosition();
-        if (text != text.toUpper()) edit->setText(text.toUpper());
-        edit->setCursorPosition(at);
-    });
+    TypeInCapitals(ui_->Edit8);
     new EventHook(ui_->Edit8, [this](QEvent* event) {
         // Leaving the box for another control reads it; another window coming to the front
         // (the error box among them) does not.
