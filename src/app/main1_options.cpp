@@ -32,8 +32,8 @@ namespace grabwell {
 namespace {
 
 // The eight check boxes that each switch one effect.
-constexpr const char* kEffectCheckBoxes[] = {"CheckBox1", "CheckBox2",  "CheckBox3",  "CheckBox14",
-                                             "CheckBox4", "CheckBox15", "CheckBox10", "CheckBox11"};
+constexpr const char* kEffectCheckBoxes[] = {"CheckBox1",  "CheckBox2",  "CheckBox3",  "CheckBox14",
+                                             "CheckBox4",  "CheckBox15", "CheckBox10", "CheckBox11"};
 
 // The nine scroll bars and the caption label whose click resets each.
 struct BarAndLabel {
@@ -212,8 +212,7 @@ void TMain1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPo
     ui_->PageControl1->setVisible(!hide);
     PlaceAnchored();
     const QString first = hide ? QStringLiteral("点击显示选项         ") : QStringLiteral("点击隐藏选项         ");
-    ui_->Image1->setToolTip(
-        first + QStringLiteral("\r\nCtrl + 点击挑选交换颜色         \r\nShift + 点击挑选框架颜色         "));
+    ui_->Image1->setToolTip(first + QStringLiteral("\r\nCtrl + 点击挑选交换颜色         \r\nShift + 点击挑选框架颜色         "));
 }
 
 }  // namespace grabwell
