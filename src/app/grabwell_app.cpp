@@ -47,6 +47,7 @@ GrabwellApp::GrabwellApp(ProgramParts parts) {
     if (!parts.Platform) parts.Platform = CreatePlatform();
     if (!parts.Store) parts.Store = userRegistry();
     program_ = std::make_unique<ProgramState>(std::move(parts.Platform), std::move(parts.Store));
+    program_->Printing = parts.Printing ? std::move(parts.Printing) : CreateCupsPrintService();
     hints_ = std::make_unique<HintHandler>();
     hints_->install();
     tray_ = std::make_unique<TTray1>(*program_, parts.Shell);

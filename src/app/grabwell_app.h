@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/platform_services.h"
+#include "app/print_service.h"
 #include "platform/registry.h"
 
 class QApplication;
@@ -23,6 +24,7 @@ struct ProgramParts {
     NotifyShell* Shell = nullptr;                // the desktop's notification area
     std::unique_ptr<PlatformServices> Platform;  // CreatePlatform()
     std::unique_ptr<RegistryStore> Store;        // the per-user registry file
+    std::unique_ptr<PrintService> Printing;      // CreateCupsPrintService()
 };
 
 class GrabwellApp {

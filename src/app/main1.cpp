@@ -75,6 +75,7 @@ void TMain1::ConnectCommands() {
     on(ui_->DefaultSaveFolder1, [this] { DefaultSaveFolder1Click(); });
     ConnectPictureOptions();
     ConnectFileCommands();
+    ConnectPrinterOptions();
     ConnectSwitchCommand(ui_->suspend1, this, [this] { suspend1Click(); });
     ConnectSwitchCommand(ui_->HideIcononSystemTray1, this, [this] { HideIcononSystemTray1Click(); });
     ConnectSwitchCommand(ui_->DirectPrintNoDialog1, this, [this] { DirectPrintNoDialog1Click(); });
@@ -168,8 +169,6 @@ void TMain1::SaveNextNumberedFile() {
     const SettingsState& s = program_.Settings;
     WritePicture(NextNumberedName(s.AutoFolder, s.DefaultFile, s.DefaultExt));
 }
-
-void TMain1::Print() {}
 
 void TMain1::WritePicture(const std::string& name) {
     QCoreApplication::processEvents();

@@ -13,6 +13,7 @@
 #include "config/settings_state.h"
 #include "platform/bitmap.h"
 #include "render/picture_options.h"
+#include "shell/footer_texts.h"
 
 namespace Ui { class TMain1; }
 class QLabel;
@@ -22,6 +23,7 @@ class QTimer;
 namespace grabwell {
 
 struct ProgramState;
+struct PageOptions;
 class TTray1;
 
 class TMain1 : public QMainWindow, public PictureExporter, public SwitchItems {
@@ -49,7 +51,8 @@ public:
     void RenderPicture(bool explicitSize, int width, int height) override;
     void SaveNextNumberedFile() override;
     void CopyToClipboard(bool onlyIfAutoCopy) override;
-    // The print button's command. Printing is not part of the program yet: it does nothing.
+    // The print command from the capture dispatcher and the tray: it never shows the workbench,
+    // and reports its own failure in the error box.
     void Print() override;
 
     // The status text for the displayed picture, as the window's paint writes it.
@@ -134,6 +137,25 @@ private:
     void ClearHistory1Click();
     void ShowHistory();
 
+    // The printer options tab and the print command (main1_print.cpp).
+    void ConnectPrinterOptions();
+    void ComboBox2Change(int index);
+    void Edit8Exit();
+    void Label8Click();
+    void Edit3Click();
+    void Edit7Click();
+    void FillPrinterList();
+    void SelectPrinterEntry();
+    void SetFooterHints();
+    void DefineFooterText1Click();
+    // Makes the printer of the selected entry current; its name.
+    std::string SelectPrinterForJob();
+    void ToolButton8Click();
+    void PrintthePicture1Click();
+    void BitBtn1Click();
+    PageOptions CollectPageOptions() const;
+    void PrintCopy(const std::string& printerName, int copyNumber);
+
     ProgramState& program_;
     TTray1& controller_;
     std::unique_ptr<Ui::TMain1> ui_;
@@ -146,6 +168,8 @@ private:
     int saveFilterIndex_ = 1;            // the save dialog's filter entry at its last confirmed use
     QString lastSaveName_;               // and the name composed then
     bool sizeBoxesStale_ = true;         // Edit1 and Edit2 show the displayed size at the next paint
+    std::string UserInfoText = kInitialUserInfoText;  // the footer's user line, composed at creation
+    bool printing_ = false;                           // the print command runs
 };
 
 }  // namespace grabwell

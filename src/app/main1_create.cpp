@@ -62,12 +62,17 @@ void TMain1::FormCreate() {
     setMinimumSize(size());
     layout()->activate();
 
-    // 7. The first colour depth.
+    // 7. The first placement on the page and colour depth.
+    ui_->ComboBox3->setCurrentIndex(0);
     ui_->ComboBox1->setCurrentIndex(0);
 
     // 8.-9. The settings (the dialogs start in the temporary folder), then the hotkeys they define.
     LoadSettings();
     program_.Core->Dispatcher.RegisterHotkeys();
+
+    // 10.-11. The footer boxes' hints with the user line, and the printer list.
+    SetFooterHints();
+    FillPrinterList();
 
     // 12. The border is sizeable: system menu and maximise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
@@ -109,6 +114,8 @@ void TMain1::FormShow() {
             resize(b.width(), b.height());
         }
     }
+    // 2. The printer entry is selected again.
+    SelectPrinterEntry();
     // 3. To the foreground.
     raise();
     activateWindow();

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/busy_cursor.h"
+#include "app/capitals_edit.h"
 #include "app/color_panel.h"
 #include "app/command_guard.h"
 #include "app/main1.h"
@@ -104,12 +105,7 @@ void TMain1::ConnectPictureOptions() {
     connect(ui_->Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
     connect(ui_->ComboBox1, &QComboBox::activated, this, Guarded([this] { RenderPlain(); }));
     // The resize boxes take their text in capitals.
-    for (QLineEdit* edit : {ui_->Edit1, ui_->Edit2})
-        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-            const int at = edit->cursorPosition();
-            if (text != text.toUpper()) edit->setText(text.toUpper());
-            edit->setCursorPosition(at);
-        });
+    for (QLineEdit* edit : {ui_->Edit1, ui_->Edit2}) TypeInCapitals(edit);
     for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, ToQColor(kCustomColours[i]));
 }
 

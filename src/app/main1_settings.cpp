@@ -28,8 +28,7 @@ void checkIndex(QActionGroup* group, int index) {
 
 }  // namespace
 
-// Every stored value that a control of this window holds goes through its row; the controls of
-// the printer options tab are not built yet, so their values stay in the settings record.
+// Every stored value that a control of this window holds goes through its row.
 void TMain1::GatherSettings(SettingsState& s) const {
     for (const StoredControl& c : StoredControls())
         if (c.form == ControlForm::Main1)

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/platform_services.h"
+#include "app/print_service.h"
 #include "app/program_core.h"
 #include "config/settings_state.h"
 #include "platform/registry.h"
@@ -24,6 +25,9 @@ struct ProgramState {
     TSystemInfo SystemInfo;
     // Every setting as last loaded or gathered; the controls hold the live values of theirs.
     SettingsState Settings;
+
+    // The printers and the printer object of the run.
+    std::unique_ptr<PrintService> Printing;
 
     // Made by GrabwellApp once the windows exist, before any of their handlers can run.
     std::unique_ptr<ProgramCore> Core;

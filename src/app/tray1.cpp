@@ -75,7 +75,7 @@ void TTray1::ConnectCommands() {
     ConnectSwitchCommand(ui_->DirectPrintNoDialog1, this, [this] { DirectPrintNoDialog1Click(); });
     connect(ui_->CleanupRegistryandresetconfiguartion1, &QAction::triggered, this, &TTray1::CleanupRequested);
     connect(ui_->Exit1, &QAction::triggered, this, Guarded([this] { Exit1Click(); }));
-    // PrinttheDesktop1 joins with printing.
+    connect(ui_->PrinttheDesktop1, &QAction::triggered, this, Guarded([this] { PrinttheDesktop1Click(); }));
 }
 
 // ---- the tray's commands, forwarded to the core -------------------------------------------------
@@ -83,6 +83,8 @@ void TTray1::ConnectCommands() {
 void TTray1::TrayIcon1DblClick() { program_.Core->Dispatcher.OpenWorkbenchWithDesktop(); }
 
 void TTray1::Open1Click() { program_.Core->Dispatcher.OpenWorkbenchWithDesktop(); }
+
+void TTray1::PrinttheDesktop1Click() { program_.Core->Dispatcher.PrintDesktop(); }
 
 void TTray1::Suspend1Click() { program_.Core->Dispatcher.ToggleSuspend(MenuSide::Tray); }
 

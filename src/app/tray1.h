@@ -81,6 +81,7 @@ private:
     void TrayIcon1DblClick();
     void Open1Click();
     void Suspend1Click();
+    void PrinttheDesktop1Click();
     void StopTimer1Click();
     void HideIcononSystemTray1Click();
     void DirectPrintNoDialog1Click();

@@ -10,6 +10,7 @@
 
 #include "app/fake_notify_shell.h"
 #include "app/fake_platform.h"
+#include "app/fake_print_service.h"
 #include "app/find_control.h"
 #include "app/grabwell_app.h"
 #include "app/info1.h"
@@ -23,12 +24,14 @@ struct AppParts {
     FakeNotifyShell* shell = new FakeNotifyShell;
     FakePlatform* platform = new FakePlatform;
     MemoryRegistryStore* store = new MemoryRegistryStore;
+    FakePrintService* printing = new FakePrintService;
 
     ProgramParts take() {
         ProgramParts parts;
         parts.Shell = shell;
         parts.Platform.reset(platform);
         parts.Store.reset(store);
+        parts.Printing.reset(printing);
         return parts;
     }
 };
@@ -39,6 +42,7 @@ struct AppFixture : ::testing::Test {
     FakeNotifyShell* shell = parts.shell;
     FakePlatform* platform = parts.platform;
     MemoryRegistryStore* store = parts.store;
+    FakePrintService* printing = parts.printing;
     ProgramState& program = app->Program();
     TTray1& tray = *app->Tray1();
     TMain1& main = *app->Main1();

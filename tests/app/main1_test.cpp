@@ -207,7 +207,8 @@ TEST_F(Main1Test, ToolbarButtonsLeftToRight) {
     EXPECT_EQ(Find<QPushButton>(main, "BitBtn1")->size(), QSize(108, 52));
     EXPECT_GT(Find<QPushButton>(main, "BitBtn1")->x(), x);
     EXPECT_TRUE(Find<QPushButton>(main, "BitBtn1")->isDefault());
-    EXPECT_EQ(Find<QPushButton>(main, "BitBtn1")->toolTip(), QStringLiteral("Print the Picture to\r\nDefault Printer"));
+    // No stored printer matches an entry: the default entry is selected and named.
+    EXPECT_EQ(Find<QPushButton>(main, "BitBtn1")->toolTip(), QStringLiteral("Print the Picture to\r\n默认打印机     "));
     program.Settings.Editor = "/usr/bin/pinta";
     main.repaint();
     EXPECT_EQ(Find<QToolButton>(main, "ToolButton5")->toolTip(), QStringLiteral("Bmp Editor = pinta"));
@@ -317,8 +318,7 @@ TEST_F(Main1Test, PictureOptionsOtherControls) {
     EXPECT_EQ(o.frameColor, clBlack);
 }
 
-// Every stored value of the window has its control, as designed, except those of the printer
-// options tab, whose controls are not built yet.
+// Every stored value of the window has its control, as designed.
 TEST_F(Main1Test, StoredValuesHaveTheirControlsAsDesigned) {
     QStringList missing;
     for (const StoredControl& c : StoredControls()) {
@@ -328,9 +328,7 @@ TEST_F(Main1Test, StoredValuesHaveTheirControlsAsDesigned) {
         else
             missing << QLatin1String(c.control);
     }
-    EXPECT_EQ(missing, (QStringList{"UpDown6", "ComboBox3", "CheckBox6", "RadioButton8", "RadioButton6", "UpDown5",
-                                    "UpDown1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
-                                    "RadioButton5", "CheckBox7", "CheckBox8", "CheckBox9"}));
+    EXPECT_EQ(missing, QStringList());
 }
 
 TEST_F(Main1Test, SettingsGoToTheControlsAndBack) {
@@ -347,7 +345,7 @@ TEST_F(Main1Test, SettingsGoToTheControlsAndBack) {
         EXPECT_EQ(c.setting.get(back), c.setting.get(s)) << c.stored;
         ++shown;
     }
-    EXPECT_EQ(shown, 33);
+    EXPECT_EQ(shown, 48);
     EXPECT_TRUE(back.AutoSave) << "the tray's StopTimer1";
     EXPECT_TRUE(mainItem("Monitor3")->isChecked());
     EXPECT_FALSE(mainItem("Monitor0")->isChecked());

@@ -17,6 +17,7 @@ CLI=${GRABWELL_CLI:-}  # grabwell-cli, for the cases that compare with its rende
 
 if [[ -z "${E2E_INSIDE:-}" ]]; then
   opts=(--no-cups)
+  [[ $CASE == printer_* ]] && opts=()  # the printing cases print on the desktop's CUPS
   [[ $CASE == two_monitors || $CASE == rectangle_two_monitors ]] && opts+=(--geometry 3840x1080x24 --monitors 2)
   [[ $CASE == front_under_xfwm4 ]] && opts+=(--no-wm)
   [[ $CASE == no_tray ]] && opts+=(--no-tray)
@@ -827,6 +828,109 @@ XML
   front() { [[ $(xdotool getactivewindow) == $(($(workbench))) ]]; }
   wait_for 5 "the workbench in front" front
   xdotool keyup Print
+}
+
+# ---- printing on the test desktop's CUPS (the PDF printer TESTPDF, the default) ----
+
+PRINT_CHECK=$HERE/print_check.py
+completed_jobs() { lpstat -W completed -o TESTPDF 2>/dev/null | grep -c '^TESTPDF-'; }
+jobs_completed() { [[ $(completed_jobs) -ge $1 ]]; }
+error_box() { visible_windows 'Grabwell v5\.10' | head -1; }
+error_box_shown() { [[ -n $(error_box) ]]; }
+cupsd_pid() {
+  local pid
+  while read -r pid; do [[ $(cat "/proc/$pid/comm" 2>/dev/null) == cupsd ]] && echo "$pid"; done <"$TEST_DESKTOP_DIR/pids"
+}
+cups_running() { lpstat -r 2>/dev/null | grep -q 'is running'; }
+
+# Direct printing on: Print Screen prints the desktop (colour 336699) without the workbench.
+direct_print_settings() {
+  xsetroot -solid '#336699'
+  prepare_settings
+  set_dword Direct 1
+}
+
+# The printed page: the whole picture, placed as the page layout computes it.
+check_page() { # check_page ORIENTATION FOOTER_LINES
+  pdfimages -list "$TESTENV_PDF_OUT" >"$OUT/images.txt" 2>&1
+  read -r w h <<<"$(root_size)"
+  awk 'NR == 3 {print $4, $5, $9}' "$OUT/images.txt" | grep -qx "$w $h image" ||
+    fail "the page's picture: $(sed -n 3p "$OUT/images.txt")"
+  /usr/bin/python3 "$PRINT_CHECK" layout "$TESTENV_PDF_OUT" "$TEST_DESKTOP_DIR/cups/etc/ppd/TESTPDF.ppd" \
+    "$1" "$2" "$w" "$h" 336699 >"$OUT/layout.txt" || fail "layout: $(tr '\n' ' ' <"$OUT/layout.txt")"
+  log "$1: $(tr '\n' ' ' <"$OUT/layout.txt")"
+}
+
+case_printer_copies() {
+  direct_print_settings
+  set_dword Copies 3
+  set_dword FUserInfo 1
+  set_dword FText 1
+  start_grabwell
+  ready Print
+  xdotool key Print
+  wait_for 30 "three completed jobs" jobs_completed 3
+  wait_for 5 "the popup" popup_shown
+  workbench_hidden || fail "the workbench opened"
+  [[ $(completed_jobs) -eq 3 ]] || fail "$(completed_jobs) jobs"
+  [[ $(pdfinfo "$TESTENV_PDF_OUT" | sed -n 's/^Title: *//p') == "Printed from $(id -un)" ]] ||
+    fail "document name: $(pdfinfo "$TESTENV_PDF_OUT" | grep Title)"
+  check_page portrait 3
+  # The footer: the date and time, the user line, the footer text, in that order.
+  pdftotext -layout "$TESTENV_PDF_OUT" - | sed 's/^ *//; /^$/d' >"$OUT/footer.txt"
+  grep -Eq '^[A-Z][a-z]+day, [A-Z][a-z]{2} [0-9]{2}, [0-9]{4} +[0-9]{2}:[0-9]{2} [AP]M$' <(sed -n 1p "$OUT/footer.txt") ||
+    fail "date line: $(sed -n 1p "$OUT/footer.txt")"
+  [[ $(sed -n 2p "$OUT/footer.txt") == "用户: $(id -un) "* ]] || fail "user line: $(sed -n 2p "$OUT/footer.txt")"
+  [[ $(sed -n 3p "$OUT/footer.txt") == "Grabwell Version 5.10" ]] || fail "footer text: $(sed -n 3p "$OUT/footer.txt")"
+  [[ $(wc -l <"$OUT/footer.txt") -eq 3 ]] || fail "footer: $(cat "$OUT/footer.txt")"
+  pdffonts "$TESTENV_PDF_OUT" | grep -q LiberationSans || fail "footer font: $(pdffonts "$TESTENV_PDF_OUT")"
+}
+
+case_printer_landscape() {
+  direct_print_settings
+  set_dword Portrait 0
+  set_dword Landscape 1
+  start_grabwell
+  ready Print
+  xdotool key Print
+  wait_for 30 "the job" jobs_completed 1
+  check_page landscape 1
+}
+
+# The error box, answered with Enter; it must come at once.
+answer_error_box() { # answer_error_box SCREENSHOT
+  wait_for 15 "the error box" error_box_shown
+  screenshot "$1"
+  local box
+  box=$(error_box)
+  xdotool windowactivate --sync "$box" key Return
+  wait_for 5 "the error box to go" sh -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable"
+}
+
+# A job the printer refuses, then CUPS gone: each time the error box; the next Print Screen,
+# CUPS back, prints.
+case_printer_failures() {
+  direct_print_settings
+  start_grabwell
+  ready Print
+  cupsreject TESTPDF
+  xdotool key Print
+  answer_error_box refused
+  cupsaccept TESTPDF
+  local pid
+  pid=$(cupsd_pid)
+  [[ -n "$pid" ]] || fail "no cupsd"
+  local cmd=()
+  mapfile -d '' -t cmd <"/proc/$pid/cmdline"
+  kill "$pid"
+  wait_for 10 "cupsd to stop" sh -c "! kill -0 $pid"
+  xdotool key Print
+  answer_error_box no-cups
+  "${cmd[@]}" >"$OUT/cupsd-again.log" 2>&1 &
+  HELPER_PIDS+=($!)
+  wait_for 15 "cupsd again" cups_running
+  xdotool key Print
+  wait_for 30 "the job" jobs_completed 1
 }
 
 "case_$CASE" || exit 1
