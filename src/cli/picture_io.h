@@ -25,4 +25,9 @@ Bitmap loadPicture(const std::string& path);
 // was); `transparent` asks for the transparent mark where the format has one.
 void savePicture(const std::string& path, const Bitmap& picture, bool transparent);
 
+// Writes the picture to standard output as a file of that extension (".png", ".bmp") would hold
+// it: the picture writer writes it into a private temporary folder, whose file is then copied
+// out and removed.
+void writePictureToStandardOutput(const std::string& extension, const Bitmap& picture, bool transparent);
+
 }  // namespace grabwell::cli
