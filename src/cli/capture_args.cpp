@@ -17,8 +17,7 @@ std::string writtenExtensions() {
 void requireWrittenFormat(const std::string& output) {
     const std::string x = LowerAscii(ExtensionOf(output));
     const PictureFormat* format = PictureFormatOf(x);
-    if (!format || !format->write)
-        throw UsageError(output + ": the name must end in one of" + writtenExtensions());
+    if (!format || !format->write) throw UsageError(output + ": the name must end in one of" + writtenExtensions());
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ struct CaptureArgs : PictureArgs {
     std::string output;           // a file, or "-" for standard output
     std::string format = ".png";  // the format written to standard output (--format)
     CaptureArea area = CaptureArea::Desktop;
-    int monitor = 0;              // --monitor N: 1 for the first monitor of the system's list
-    Rect rectangle;               // --rectangle X Y W H, in screen coordinates
-    bool pointer = false;         // --pointer: the arrow drawn where the pointer is
-    int delayMs = 0;              // --delay MS: waited before the grab
+    int monitor = 0;       // --monitor N: 1 for the first monitor of the system's list
+    Rect rectangle;        // --rectangle X Y W H, in screen coordinates
+    bool pointer = false;  // --pointer: the arrow drawn where the pointer is
+    int delayMs = 0;       // --delay MS: waited before the grab
     bool toStandardOutput() const { return output == "-"; }
 };
 

@@ -2,8 +2,8 @@
 #include <chrono>
 #include <cstdio>
 #include <new>
-#include <thread>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 

@@ -52,9 +52,15 @@ TColor colourValue(const std::string& option, const std::string& text) {
 bool parsePictureOption(const std::vector<std::string>& args, std::size_t& i, PictureArgs& into) {
     PictureOptions& o = into.options;
     const std::map<std::string, bool*> switches = {
-        {"--flip-v", &o.flipVertical}, {"--flip-h", &o.flipHorizontal}, {"--emboss", &o.emboss},
-        {"--swap", &o.swapColors},     {"--substitute", &o.substituteColor}, {"--sharpen", &o.sharpen},
-        {"--gray", &o.grayScale},      {"--invert", &o.invert},          {"--transparent", &into.transparent},
+        {"--flip-v", &o.flipVertical},
+        {"--flip-h", &o.flipHorizontal},
+        {"--emboss", &o.emboss},
+        {"--swap", &o.swapColors},
+        {"--substitute", &o.substituteColor},
+        {"--sharpen", &o.sharpen},
+        {"--gray", &o.grayScale},
+        {"--invert", &o.invert},
+        {"--transparent", &into.transparent},
     };
     const std::map<std::string, std::pair<int*, ValueRange>> numbers = {
         {"--brightness", {&o.brightness, kToneRange}}, {"--contrast", {&o.contrast, kToneRange}},

@@ -20,7 +20,7 @@ struct PictureArgs {
     PictureOptions options;
     bool explicitSize = false;  // --size W H: the wanted size of the picture area
     int width = 0, height = 0;
-    bool transparent = false;   // --transparent: write the transparent mark where the format has one
+    bool transparent = false;  // --transparent: write the transparent mark where the format has one
 };
 
 // The sizes --size accepts: those the resize button's edits accept.

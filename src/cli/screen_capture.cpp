@@ -19,17 +19,17 @@ namespace {
 // no active window, as the resident program's window grabs do.
 Rect areaRect(const CaptureArgs& args, const x11::X11Desktop& desktop, const Rect& bounds) {
     switch (args.area) {
-        case CaptureArea::Desktop: return bounds;
-        case CaptureArea::Window: return desktop.foregroundRect(false, bounds);
-        case CaptureArea::Client: return desktop.foregroundRect(true, bounds);
-        case CaptureArea::Rectangle: return args.rectangle;
-        case CaptureArea::Monitor: {
-            const std::vector<x11::Monitor> monitors = desktop.monitors();
-            if (args.monitor > int(monitors.size()))
-                throw UsageError("--monitor: there is no monitor " + std::to_string(args.monitor) + " (the system has " +
-                                 std::to_string(monitors.size()) + ")");
-            return monitors[std::size_t(args.monitor - 1)].bounds;
-        }
+    case CaptureArea::Desktop: return bounds;
+    case CaptureArea::Window: return desktop.foregroundRect(false, bounds);
+    case CaptureArea::Client: return desktop.foregroundRect(true, bounds);
+    case CaptureArea::Rectangle: return args.rectangle;
+    case CaptureArea::Monitor: {
+        const std::vector<x11::Monitor> monitors = desktop.monitors();
+        if (args.monitor > int(monitors.size()))
+            throw UsageError("--monitor: there is no monitor " + std::to_string(args.monitor) + " (the system has " +
+                             std::to_string(monitors.size()) + ")");
+        return monitors[std::size_t(args.monitor - 1)].bounds;
+    }
     }
     return bounds;
 }

@@ -25,7 +25,9 @@ TEST(CaptureArgs, EachAreaAndItsValues) {
         {{"out.png", "--window"}, CaptureArea::Window, 0, {}},
         {{"out.png", "--client"}, CaptureArea::Client, 0, {}},
         {{"out.png", "--rectangle", "10", "20", "300", "200"}, CaptureArea::Rectangle, 0, {10, 20, 310, 220}},
-        {{"out.png", "--rectangle", "-32768", "32767", "1", "32767"}, CaptureArea::Rectangle, 0,
+        {{"out.png", "--rectangle", "-32768", "32767", "1", "32767"},
+         CaptureArea::Rectangle,
+         0,
          {-32768, 32767, -32767, 65534}},
     };
     for (const Case& c : cases) {
@@ -40,8 +42,8 @@ TEST(CaptureArgs, EachAreaAndItsValues) {
 }
 
 TEST(CaptureArgs, PointerDelayFormatAndPictureOptions) {
-    const CaptureArgs a = parseCaptureArgs(
-        {"-", "--pointer", "--delay", "1500", "--format", "BMP", "--rotation", "90", "--invert", "--size", "640", "480"});
+    const CaptureArgs a = parseCaptureArgs({"-", "--pointer", "--delay", "1500", "--format", "BMP", "--rotation", "90",
+                                            "--invert", "--size", "640", "480"});
     EXPECT_TRUE(a.toStandardOutput());
     EXPECT_TRUE(a.pointer);
     EXPECT_EQ(a.delayMs, 1500);

@@ -34,10 +34,10 @@ TEST(HelpText, NamesOnlyOptionsRenderOrCaptureTakes) {
         return true;
     };
     for (const std::string& o : named) {
-        const bool render = known(o, [](const std::string& o) { parseRenderArgs({"in.bmp", "out.bmp", o, "16", "16"}); });
-        const bool capture = known(o, [](const std::string& o) {
-            parseCaptureArgs({"-", o, "16", "16", "16", "16"});
+        const bool render = known(o, [](const std::string& o) {
+            parseRenderArgs({"in.bmp", "out.bmp", o, "16", "16"});
         });
+        const bool capture = known(o, [](const std::string& o) { parseCaptureArgs({"-", o, "16", "16", "16", "16"}); });
         EXPECT_TRUE(render || capture) << o;
     }
 }
