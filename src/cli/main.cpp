@@ -44,7 +44,7 @@ int runRender(const std::vector<std::string>& args) {
     Bitmap displayed;
     const RenderResult result = RenderPicture(source, a.options, a.explicitSize, width, height, displayed);
     if (result.rotation != a.options.rotation) std::printf("rotation %d\n", result.rotation);
-    savePicture(a.output, displayed, a.transparent);
+    savePicture(a.output, std::move(displayed), a.transparent);
     return 0;
 }
 
@@ -54,15 +54,16 @@ int runCapture(const std::vector<std::string>& args) {
     const CaptureArgs a = parseCaptureArgs(args);
 #ifdef GRABWELL_HAVE_X11
     if (a.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(a.delayMs));
-    const Bitmap source = CaptureScreen(a);
+    Bitmap source = CaptureScreen(a);
     Size size = TurnAwareSize(a.options.rotation, {source.width(), source.height()});
     if (a.explicitSize) size = {a.width, a.height};
     Bitmap displayed;
     RenderPicture(source, a.options, a.explicitSize, size.width, size.height, displayed);
+    source = Bitmap();  // the grab is no longer needed while the picture is written
     if (a.toStandardOutput())
-        writePictureToStandardOutput(a.format, displayed, a.transparent);
+        writePictureToStandardOutput(a.format, std::move(displayed), a.transparent);
     else
-        savePicture(a.output, displayed, a.transparent);
+        savePicture(a.output, std::move(displayed), a.transparent);
     return 0;
 #else
     (void)a;

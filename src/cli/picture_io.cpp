@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "base/decode_error.h"
 #include "files/picture_errors.h"
@@ -35,9 +36,8 @@ Bitmap loadPicture(const std::string& path) {
     }
 }
 
-void savePicture(const std::string& path, const Bitmap& picture, bool transparent) {
-    Bitmap displayed = picture;  // the writer may change the picture's format on the way
-    const PictureWriteResult result = WritePictureFile(path, displayed, transparent);
+void savePicture(const std::string& path, Bitmap picture, bool transparent) {
+    const PictureWriteResult result = WritePictureFile(path, picture, transparent);
     if (!result.ok)
         throw PictureIoError(path + ": " + result.message + (result.detail.empty() ? "" : " (" + result.detail + ")"),
                              result.gifError ? kGifErrorStatus : 2);
@@ -78,10 +78,10 @@ void writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-void writePictureToStandardOutput(const std::string& extension, const Bitmap& picture, bool transparent) {
+void writePictureToStandardOutput(const std::string& extension, Bitmap picture, bool transparent) {
     const PrivateFolder folder;
     const std::string file = folder.path() + "/picture" + extension;
-    savePicture(file, picture, transparent);
+    savePicture(file, std::move(picture), transparent);
     std::vector<std::uint8_t> bytes;
     try {
         bytes = ReadWholeFile(file);
