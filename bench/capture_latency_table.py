@@ -22,7 +22,14 @@ ROWS = [  # (row, label, figure, grabwell?)
     ("import-BMP", "ImageMagick import BMP, start -> file (exit)", "start-file", False),
     ("flameshot-PNG", "flameshot PNG, start -> file (exit)", "start-file", False),
     ("floor-BMP", "C floor BMP, start -> file (exit)", "start-file", False),
+    ("cli-PNG", "grabwell-cli capture PNG, start -> file (exit)", "start-file", False),
+    ("scrot-PNG", "scrot PNG, start -> file (exit)", "start-file", False),
+    ("maim-PNG", "maim PNG, start -> file (exit)", "start-file", False),
+    ("cli-JPG", "grabwell-cli capture JPEG q100, start -> file (exit)", "start-file", False),
+    ("cli-BMP", "grabwell-cli capture BMP, start -> file (exit)", "start-file", False),
 ]
+# grabwell-cli capture against the peers writing the same format, process start -> file.
+CLI_PEERS = [("cli-PNG", "scrot-PNG"), ("cli-PNG", "maim-PNG"), ("cli-JPG", "scrot-JPG"), ("cli-BMP", "maim-BMP")]
 # (grabwell row, peer row, whether the goal compares grabwell without the pause)
 GOALS = [
     ("grabwell-JPG", "scrot-JPG", True),
@@ -89,6 +96,17 @@ def main():
             a, b = median(size, ours, "key-file"), median(size, "floor-BMP", "start-file")
             cells.append("—" if a is None or b is None else f"{(a - pause) / b:.2f}")
         print(f"| {ours.split('-')[1]} without the pause / C floor BMP | " + " | ".join(cells) + " |")
+
+    print("\ngrabwell-cli capture / peer, process start -> file, same run (ratio < 1 means grabwell-cli "
+          "is faster):\n")
+    print("| grabwell-cli / peer | " + " | ".join(sizes) + " |")
+    print("|---|" + "---|" * len(sizes))
+    for ours, peer in CLI_PEERS:
+        cells = []
+        for size in sizes:
+            a, b = median(size, ours, "start-file"), median(size, peer, "start-file")
+            cells.append("—" if a is None or b is None else f"{a:.1f} / {b:.1f} = {a / b:.2f}")
+        print(f"| {ours.replace('-', ' ')} / {peer.replace('-', ' ')} | " + " | ".join(cells) + " |")
 
     memory = defaultdict(dict)  # figure -> {row: kB}
     for (size, row, figure), v in values.items():

@@ -1,18 +1,25 @@
 // grabwell-cli: the picture engine for scripted use.
+#include <chrono>
 #include <cstdio>
 #include <new>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "cli/capture_args.h"
 #include "cli/help_text.h"
 #include "cli/picture_io.h"
 #include "cli/render_args.h"
+#ifdef GRABWELL_HAVE_X11
+#include "cli/screen_capture.h"
+#endif
 #include "files/gif_bridge.h"
 #ifdef GRABWELL_HAVE_QTDRAW
 #include "files/qt/qt_metafile_player.h"
 #endif
 #include "render/render_picture.h"
+#include "render/rotation_snap.h"
 #include "render/sample_picture.h"
 
 using namespace grabwell;
@@ -37,8 +44,31 @@ int runRender(const std::vector<std::string>& args) {
     Bitmap displayed;
     const RenderResult result = RenderPicture(source, a.options, a.explicitSize, width, height, displayed);
     if (result.rotation != a.options.rotation) std::printf("rotation %d\n", result.rotation);
-    savePicture(a.output, displayed, a.transparent);
+    savePicture(a.output, std::move(displayed), a.transparent);
     return 0;
+}
+
+// Grab, render as the resident program renders a capture (a quarter turn exchanges the sides),
+// write. Standard output holds the picture alone.
+int runCapture(const std::vector<std::string>& args) {
+    const CaptureArgs a = parseCaptureArgs(args);
+#ifdef GRABWELL_HAVE_X11
+    if (a.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(a.delayMs));
+    Bitmap source = CaptureScreen(a);
+    Size size = TurnAwareSize(a.options.rotation, {source.width(), source.height()});
+    if (a.explicitSize) size = {a.width, a.height};
+    Bitmap displayed;
+    RenderPicture(source, a.options, a.explicitSize, size.width, size.height, displayed);
+    source = Bitmap();  // the grab is no longer needed while the picture is written
+    if (a.toStandardOutput())
+        writePictureToStandardOutput(a.format, std::move(displayed), a.transparent);
+    else
+        savePicture(a.output, std::move(displayed), a.transparent);
+    return 0;
+#else
+    (void)a;
+    return fail("capture: this grabwell-cli was built without the X11 screen grab", 1);
+#endif
 }
 
 int runSample(const std::vector<std::string>& args) {
@@ -76,6 +106,7 @@ int main(int argc, char** argv) {
     try {
         if (all[0] == "render") return runRender(rest);
         if (all[0] == "sample") return runSample(rest);
+        if (all[0] == "capture") return runCapture(rest);
         return fail("unknown command: " + all[0], 2);
     } catch (const UsageError& e) {
         return fail(e.what(), 2);

@@ -33,9 +33,10 @@ std::string tmp(const std::string& name) {
     return ::testing::TempDir() + "grabwell_cli_" + std::to_string(getpid()) + "_" + name;
 }
 
-CliRun runCli(const std::string& args) {
+// `prefix` goes before the program, e.g. "env -u DISPLAY".
+CliRun runCli(const std::string& args, const std::string& prefix = "") {
     const std::string out = tmp("stdout"), err = tmp("stderr");
-    const int rc = std::system((std::string(GRABWELL_CLI) + " " + args + " >" + out + " 2>" + err).c_str());
+    const int rc = std::system((prefix + " " + GRABWELL_CLI + " " + args + " >" + out + " 2>" + err).c_str());
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(out), slurp(err)};
 }
 
@@ -186,4 +187,33 @@ TEST(Cli, OptionsReachThePipeline) {
     const Bitmap framed = loadPicture(out);
     EXPECT_EQ(framed.pixel(0, 0), 0x0000FFu);
     EXPECT_EQ(framed.pixel(18, 13), 0x0000FFu);
+}
+
+// Capture reads its whole command line before it opens the display: a wrong one ends with
+// status 2 and one line; no display ends with status 1. Nothing reaches standard output.
+TEST(Cli, CaptureFailuresEndWithTheirStatusAndOneLine) {
+    const std::string out = tmp("capture.png");
+    struct Case {
+        std::string args;
+        int status;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"capture", 2, "capture needs one output file"},
+        {"capture " + out + " --monitor 0", 2, "--monitor: 0 is outside 1..64"},
+        {"capture " + out + " --rectangle 0 0 0 10", 2, "--rectangle: 0 is outside 1..32767"},
+        {"capture " + out + " --window --client", 2, "only one area"},
+        {"capture " + out + " --delay -5", 2, "--delay: -5 is outside 0..3600000"},
+        {"capture - --format gif", 2, "neither png nor bmp"},
+        {"capture " + tmp("capture.ico"), 2, "must end in one of .gif .jpg .jpeg .bmp .emf .wmf .png"},
+        {"capture " + out + " --exchange", 2, "unknown option: --exchange"},
+        {"capture " + out + " --desktop", 1, "cannot open the display"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = runCli(c.args, "env -u DISPLAY");
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.out, "") << c.args;
+    }
 }

@@ -7,14 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/capture_args.h"
 #include "cli/render_args.h"
 
 namespace grabwell::cli {
 namespace {
 
-// Every option the help names is one that render takes: the text cannot name an option the
-// parser does not know.
-TEST(HelpText, NamesOnlyOptionsRenderTakes) {
+// Every option the help names is one that render or capture takes: the text cannot name an
+// option the parsers do not know.
+TEST(HelpText, NamesOnlyOptionsRenderOrCaptureTakes) {
     const std::string help = HelpText();
     std::set<std::string> named;
     const std::regex option("--[a-z0-9-]+");
@@ -22,14 +23,22 @@ TEST(HelpText, NamesOnlyOptionsRenderTakes) {
         named.insert(it->str());
     named.erase("--help");
     named.erase("--version");
-    EXPECT_EQ(named.size(), 24u);  // all of render's options (ten switches, fourteen with values)
-    for (const std::string& o : named) {
-        // Enough values for any option; a value out of range is a different complaint.
+    // All of render's options (ten switches, fourteen with values) and capture's own eight.
+    EXPECT_EQ(named.size(), 32u);
+    auto known = [](const std::string& o, auto parse) {
         try {
-            parseRenderArgs({"in.bmp", "out.bmp", o, "16", "16"});
+            parse(o);  // enough values for any option; a value out of range is a different complaint
         } catch (const UsageError& e) {
-            EXPECT_EQ(std::string(e.what()).find("unknown option"), std::string::npos) << o << ": " << e.what();
+            return std::string(e.what()).find("unknown option") == std::string::npos;
         }
+        return true;
+    };
+    for (const std::string& o : named) {
+        const bool render = known(o, [](const std::string& o) {
+            parseRenderArgs({"in.bmp", "out.bmp", o, "16", "16"});
+        });
+        const bool capture = known(o, [](const std::string& o) { parseCaptureArgs({"-", o, "16", "16", "16", "16"}); });
+        EXPECT_TRUE(render || capture) << o;
     }
 }
 
