@@ -27,6 +27,8 @@ fi
 
 # The program must talk to the test desktop, whatever the caller's Qt platform is.
 unset QT_QPA_PLATFORM
+# The cases check the system's own texts: no catalogue of another language, whatever the caller's locale.
+export LANGUAGE=zh_CN
 mkdir -p "$OUT/$CASE"
 OUT=$OUT/$CASE
 HOME=$(mktemp -d "${TMPDIR:-/tmp}/grabwell-e2e.XXXXXX")
