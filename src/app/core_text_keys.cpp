@@ -8,7 +8,8 @@ namespace grabwell {
 
 [[maybe_unused]] const char* const CoreTextKeys[] = {
     // The picture view's hint (PictureViewHint) and the status bar's (kStatusBarHint).
-    QT_TRANSLATE_NOOP("CoreTexts", "点击隐藏选项         \r\nCtrl + 点击挑选交换颜色         \r\nShift + 点击挑选框架颜色         "),
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "点击隐藏选项         \r\nCtrl + 点击挑选交换颜色         \r\nShift + 点击挑选框架颜色         "),
     QT_TRANSLATE_NOOP("CoreTexts", "图片大小和系统信息"),
     // The colour counts of the status bar (ColorText).
     QT_TRANSLATE_NOOP("CoreTexts", "2 色    "),
@@ -19,7 +20,9 @@ namespace grabwell {
     QT_TRANSLATE_NOOP("CoreTexts", "16M 色    "),
     QT_TRANSLATE_NOOP("CoreTexts", "64M 色    "),
     // The clean-up command's question and answer (CleanupQuestionText, CleanupDoneText).
-    QT_TRANSLATE_NOOP("CoreTexts", "清除注册表吗？    \r\n删除旧的 Grabwell 版本项目          \r\n并且重置配置为默认值。            "),
+    QT_TRANSLATE_NOOP(
+        "CoreTexts",
+        "清除注册表吗？    \r\n删除旧的 Grabwell 版本项目          \r\n并且重置配置为默认值。            "),
     QT_TRANSLATE_NOOP("CoreTexts", "注册表成功清除！             \r\n\r\n请重新运行 Grabwell！  "),
     // The message popup's caption (kPopupCaption) and the footer text box (kFooterInputCaption,
     // kFooterInputPrompt).

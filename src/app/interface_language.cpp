@@ -41,7 +41,8 @@ struct ComposedText {
 const std::vector<ComposedText>& composedTexts() {
     static const std::vector<ComposedText> texts = {
         // The workbench's status bar (StatusText); %4 is the colour count (ColorText).
-        {QT_TRANSLATE_NOOP("CoreTexts", "  图片大小：  %1 X %2  =  %3 KB  以  %4   /    总共内存    = %5 KB    空闲内存  = %6 KB"),
+        {QT_TRANSLATE_NOOP("CoreTexts",
+                           "  图片大小：  %1 X %2  =  %3 KB  以  %4   /    总共内存    = %5 KB    空闲内存  = %6 KB"),
          {Part::AsIs, Part::AsIs, Part::AsIs, Part::CoreText, Part::AsIs, Part::AsIs}},
         // The popup after stored keys were refused at start (RefusedHotkeysText).
         {QT_TRANSLATE_NOOP("CoreTexts", "这些功能没有热键 ( 已被其他程序占用 ),\r用 \"定义热键\" 改变它们:\r%1"),
@@ -114,7 +115,8 @@ bool InstallInterfaceLanguage(QCoreApplication& app, const QLocale& locale) {
     RemoveInterfaceLanguage(app);
     auto catalogue = std::make_unique<QTranslator>();
     // QTranslator tries each of the locale's UI languages in turn ("en-US", "en", ...).
-    if (!catalogue->load(locale, QStringLiteral("grabwell"), QStringLiteral("_"), QString::fromLatin1(kCatalogueFolder)))
+    if (!catalogue->load(locale, QStringLiteral("grabwell"), QStringLiteral("_"),
+                         QString::fromLatin1(kCatalogueFolder)))
         return false;
     app.installTranslator(catalogue.get());
     installedCatalogue() = std::move(catalogue);

@@ -120,7 +120,7 @@ void TMain1::FormClose() { program_.Core->Dispatcher.WorkbenchClosed(); }
 QString TMain1::ComposeStatusText() const {
     const Bitmap& picture = ui_->Image1->Picture();
     return Translated(grabwell::StatusText(picture.width(), picture.height(), ColorDepthOf(picture.pixelFormat()),
-                                          program_.SystemInfo.TotalPhysMemory(), program_.SystemInfo.AvailPhysMemory()));
+                                           program_.SystemInfo.TotalPhysMemory(), program_.SystemInfo.AvailPhysMemory()));
 }
 
 void TMain1::FormPaint() {

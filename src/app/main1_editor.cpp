@@ -39,7 +39,8 @@ void TMain1::StartEditor(const QString& file) {
 
 // Any file may be chosen in the dialog; only an executable one becomes the editor.
 void TMain1::DefinetheBmpEditor1Click() {
-    QFileDialog dialog(this, QCoreApplication::translate("TMain1", "选择 BMP 编辑器"), ToQString(FolderOf(program_.Settings.Editor)),
+    QFileDialog dialog(this, QCoreApplication::translate("TMain1", "选择 BMP 编辑器"),
+                       ToQString(FolderOf(program_.Settings.Editor)),
                        QCoreApplication::translate("TMain1", "程序 (*)"));
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -105,15 +105,17 @@ TEST(InterfaceLanguage, CoreTextsThroughTheOneTranslationPoint) {
     };
     const std::vector<Case> cases = {
         {ColorText(24), QStringLiteral("16M Colors    ")},
-        {CleanupDoneText, QStringLiteral("Registry successfully cleaned up!             \r\n\r\nPlease start Grabwell again!  ")},
+        {CleanupDoneText,
+         QStringLiteral("Registry successfully cleaned up!             \r\n\r\nPlease start Grabwell again!  ")},
         {HotkeyRows[3].label, QStringLiteral(" Get Active Window")},
         {HotkeyKeyList[0].text, QStringLiteral("None  ")},
         {StatusText(1000, 700, 24, 2048, 1024),
          QStringLiteral("  Picture size:  1000 X 700  =  2051 KB  in  16M Colors       /    Total memory    = 2048 KB"
                         "    Free memory  = 1024 KB")},
         {RefusedHotkeysText({0, 5}),
-         QStringLiteral("These actions have no hotkey ( another program holds it ),\rchange them with \"Define Hotkeys\":"
-                        "\r101 Get Desktop, 106 Copy Active Window to Clipboard")},
+         QStringLiteral(
+             "These actions have no hotkey ( another program holds it ),\rchange them with \"Define Hotkeys\":"
+             "\r101 Get Desktop, 106 Copy Active Window to Clipboard")},
         // English source texts, names and values stand as they are.
         {kClipboardPopupText, QString::fromUtf8(kClipboardPopupText)},
         {SavedPopupText("/tmp/所有 %2.bmp"), QStringLiteral("Picture Sucessfully Saved as  /tmp/所有 %2.bmp")},
@@ -132,8 +134,10 @@ TEST(InterfaceLanguage, CoreTextsThroughTheOneTranslationPoint) {
 TEST(InterfaceLanguage, EveryChineseCoreTextHasItsEnglishText) {
     InLocale english(QLocale(QLocale::English));
     ASSERT_TRUE(english.installed);
-    std::vector<std::string> texts = {PictureViewHint(), kStatusBarHint,      CleanupQuestionText, CleanupDoneText,
-                                      kPopupCaption,     kFooterInputCaption, kFooterInputPrompt,  KeyHeldElsewhereHint,
+    std::vector<std::string> texts = {PictureViewHint(),       kStatusBarHint,
+                                      CleanupQuestionText,     CleanupDoneText,
+                                      kPopupCaption,           kFooterInputCaption,
+                                      kFooterInputPrompt,      KeyHeldElsewhereHint,
                                       RefusedHotkeysText({0}), StatusText(16, 16, 8, 1, 1)};
     for (int bits : {1, 4, 8, 15, 16, 24, 32}) texts.push_back(ColorText(bits));
     for (const HotkeyRow& row : HotkeyRows) {
@@ -150,7 +154,8 @@ TEST(InterfaceLanguage, EveryChineseCoreTextHasItsEnglishText) {
         const char16_t u = c.unicode();
         return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3000 && u <= 0x303F) || (u >= 0xFF00 && u <= 0xFFEF);
     };
-    for (const QString& text : shown) EXPECT_FALSE(std::any_of(text.begin(), text.end(), chinese)) << text.toStdString();
+    for (const QString& text : shown)
+        EXPECT_FALSE(std::any_of(text.begin(), text.end(), chinese)) << text.toStdString();
 }
 
 // The catalogue the program picks from the locale variables of its environment (LANGUAGE before
