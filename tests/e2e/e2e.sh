@@ -604,5 +604,19 @@ case_load_history() {
   wait_for 5 "the picture of the history entry" picture_shows "$id" 11AA44
 }
 
+# The English catalogue in the real program: with LANGUAGE=en the workbench opens with its English
+# title (the other cases keep LANGUAGE=zh_CN and the source texts).
+case_english() {
+  export LANGUAGE=en
+  xsetroot -solid '#336699'
+  start_grabwell
+  ready Print
+  xdotool key Print
+  english_workbench_shown() { [[ -n $(visible_windows 'Grabwell   \( v5\.10 Full Version \)') ]]; }
+  wait_for 10 "the English workbench" english_workbench_shown
+  screenshot workbench_english
+  [[ -z $(workbench) ]] || fail "a workbench with the source title is shown"
+}
+
 "case_$CASE" || exit 1
 log passed
