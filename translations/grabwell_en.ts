@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>这些功能没有热键 ( 已被其他程序占用 ),<byte value="xd"/>用 &quot;定义热键&quot; 改变它们:<byte value="xd"/>%1</source>
-        <translation>These actions have no hotkey ( another program holds it ),<byte value="xd"/>change them with &quot;Define Hotkeys&quot;:<byte value="xd"/>%1</translation>
+        <translation>Without hotkey ( taken elsewhere ),<byte value="xd"/>change with &quot;Define Hotkeys&quot;:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>点击隐藏选项         <byte value="xd"/>
@@ -17,7 +17,7 @@ Ctrl + 点击挑选交换颜色         <byte value="xd"/>
 Shift + 点击挑选框架颜色         </source>
         <translation>Click to hide the options         <byte value="xd"/>
 Ctrl + Click to pick the swap color         <byte value="xd"/>
-Shift + Click to pick the frame color         </translation>
+Shift + Click to pick the edge color         </translation>
     </message>
     <message>
         <source>图片大小和系统信息</source>
@@ -97,7 +97,7 @@ Please start Grabwell again!  </translation>
     </message>
     <message>
         <source> 复制桌面到剪贴板</source>
-        <translation> Copy Desktop to Clipboard</translation>
+        <translation> Desktop to Clipboard</translation>
     </message>
     <message>
         <source>获得整个桌面并复制到剪贴板</source>
@@ -105,7 +105,7 @@ Please start Grabwell again!  </translation>
     </message>
     <message>
         <source> 获得活动窗口</source>
-        <translation> Get Active Window</translation>
+        <translation> Get Window</translation>
     </message>
     <message>
         <source>获得活动窗口</source>
@@ -113,7 +113,7 @@ Please start Grabwell again!  </translation>
     </message>
     <message>
         <source> 获得活动窗口 + 保存</source>
-        <translation> Get Active Window + Save</translation>
+        <translation> Get Window + Save</translation>
     </message>
     <message>
         <source>获得活动窗口并保存为图片</source>
@@ -121,7 +121,7 @@ Please start Grabwell again!  </translation>
     </message>
     <message>
         <source> 复制活动窗口到剪贴板 </source>
-        <translation> Copy Active Window to Clipboard </translation>
+        <translation> Window to Clipboard </translation>
     </message>
     <message>
         <source>复制活动窗口并复制到剪贴板</source>
@@ -129,7 +129,7 @@ Please start Grabwell again!  </translation>
     </message>
     <message>
         <source> 获得矩形区域</source>
-        <translation> Get Rectangular Area</translation>
+        <translation> Get Area</translation>
     </message>
     <message>
         <source>获得一个桌面的矩形区域</source>
@@ -137,7 +137,7 @@ Please start Grabwell again!  </translation>
     </message>
     <message>
         <source> 获得矩形区域 + 保存</source>
-        <translation> Get Rectangular Area + Save</translation>
+        <translation> Get Area + Save</translation>
     </message>
     <message>
         <source>获得一个桌面的矩形区域并保存为图片</source>
@@ -145,7 +145,7 @@ Please start Grabwell again!  </translation>
     </message>
     <message>
         <source> 复制矩形区域到剪贴板</source>
-        <translation> Copy Rectangular Area to Clipboard</translation>
+        <translation> Area to Clipboard</translation>
     </message>
     <message>
         <source>获得一个桌面的矩形区域并复制到剪贴板</source>
@@ -169,7 +169,7 @@ Please start Grabwell again!  </translation>
     </message>
     <message>
         <source> 复制对象到剪贴板</source>
-        <translation> Copy Object to Clipboard</translation>
+        <translation> Object to Clipboard</translation>
     </message>
     <message>
         <source>从桌面获得一个对象并复制到剪贴板</source>
@@ -236,11 +236,11 @@ Please start Grabwell again!  </translation>
     </message>
     <message>
         <source>联系方式：请见下面的电子邮件和主页</source>
-        <translation>Contact: see the e-mail address and the home page below</translation>
+        <translation>Contact: e-mail and home page below</translation>
     </message>
     <message>
         <source>中文界面：Grabwell 开发者</source>
-        <translation>English interface: the Grabwell developers</translation>
+        <translation>English: the Grabwell developers</translation>
     </message>
     <message>
         <source>E-Mail </source>
@@ -252,7 +252,7 @@ Please start Grabwell again!  </translation>
     </message>
     <message>
         <source>主页</source>
-        <translation>Home Page</translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>访问我的主页</source>
@@ -264,7 +264,7 @@ Please start Grabwell again!  </translation>
     </message>
     <message>
         <source>GIF 使用的 LZW 压缩专利均已到期。</source>
-        <translation>The patents on the LZW compression that GIF uses have all expired.</translation>
+        <translation>The LZW patents that GIF uses have all expired.</translation>
     </message>
     <message>
         <source>&quot;GIF&quot; 是图形交换格式的名称。</source>
@@ -365,7 +365,7 @@ Please start Grabwell again!  </translation>
     </message>
     <message>
         <source>热键功能</source>
-        <translation>Hotkey Action</translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>热键</source>
@@ -381,7 +381,7 @@ Please start Grabwell again!  </translation>
     </message>
     <message>
         <source>记住不是所有键都在工作 !</source>
-        <translation>Remember: not all keys work !</translation>
+        <translation>Not all keys work !</translation>
     </message>
     <message>
         <source>某些热键不能在每个版本的系统上工作</source>
@@ -444,7 +444,7 @@ Please start Grabwell again!  </translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation>Rectangle</translation>
+        <translation>Area</translation>
     </message>
     <message>
         <source>从桌面获得对象</source>
@@ -480,7 +480,7 @@ Ctrl + 点击挑选交换颜色
 Shift + 点击挑选框架颜色         </source>
         <translation>Click to hide the options         
 Ctrl + Click to pick the swap color         
-Shift + Click to pick the frame color         </translation>
+Shift + Click to pick the edge color         </translation>
     </message>
     <message>
         <source>图片选项</source>
@@ -516,7 +516,7 @@ Shift + Click to pick the frame color         </translation>
     </message>
     <message>
         <source>浮雕</source>
-        <translation>Emboss</translation>
+        <translation>Relief</translation>
     </message>
     <message>
         <source>水平地映出图片</source>
@@ -524,7 +524,7 @@ Shift + Click to pick the frame color         </translation>
     </message>
     <message>
         <source>水平镜像</source>
-        <translation>Flip Horizontal</translation>
+        <translation>Flip Horiz.</translation>
     </message>
     <message>
         <source>锐化图片一次</source>
@@ -532,7 +532,7 @@ Shift + Click to pick the frame color         </translation>
     </message>
     <message>
         <source>锐化</source>
-        <translation>Sharpen</translation>
+        <translation>Sharp</translation>
     </message>
     <message>
         <source>锐化图片多次</source>
@@ -548,7 +548,7 @@ Shift + Click to pick the frame color         </translation>
     </message>
     <message>
         <source>交换颜色</source>
-        <translation>Swap Colors</translation>
+        <translation>Swap</translation>
     </message>
     <message>
         <source>1. 色彩交换</source>
@@ -564,7 +564,7 @@ Shift + Click to pick the frame color         </translation>
     </message>
     <message>
         <source>替代颜色</source>
-        <translation>Substitute Color</translation>
+        <translation>Substitute</translation>
     </message>
     <message>
         <source>选择默认值</source>
@@ -584,7 +584,7 @@ Shift + Click to pick the frame color         </translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation>Brightness</translation>
+        <translation>Bright</translation>
     </message>
     <message>
         <source>设置图片的对比度</source>
@@ -592,7 +592,7 @@ Shift + Click to pick the frame color         </translation>
     </message>
     <message>
         <source>对比度</source>
-        <translation>Contrast</translation>
+        <translation>Contr.</translation>
     </message>
     <message>
         <source>设置图片的饱和度</source>
@@ -600,7 +600,7 @@ Shift + Click to pick the frame color         </translation>
     </message>
     <message>
         <source>饱和度</source>
-        <translation>Saturation</translation>
+        <translation>Saturat.</translation>
     </message>
     <message>
         <source>调整图片的红色调</source>
@@ -608,7 +608,7 @@ Shift + Click to pick the frame color         </translation>
     </message>
     <message>
         <source>红色</source>
-        <translation>Red</translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>调整图片的绿色调</source>
@@ -616,7 +616,7 @@ Shift + Click to pick the frame color         </translation>
     </message>
     <message>
         <source>绿色</source>
-        <translation>Green</translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>调整图片的蓝色调</source>
@@ -624,19 +624,19 @@ Shift + Click to pick the frame color         </translation>
     </message>
     <message>
         <source>蓝色</source>
-        <translation>Blue</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>在图片周围安置框架</source>
-        <translation>Put a frame around the picture</translation>
+        <translation>Put an edge around the picture</translation>
     </message>
     <message>
         <source>框架</source>
-        <translation>Frame</translation>
+        <translation>Edge</translation>
     </message>
     <message>
         <source>边框的颜色</source>
-        <translation>The frame&apos;s color</translation>
+        <translation>The edge&apos;s color</translation>
     </message>
     <message>
         <source>旋转图片为任何角度(从 0-360)</source>
@@ -652,7 +652,7 @@ Shift + Click to pick the frame color         </translation>
     </message>
     <message>
         <source>调整大小 %</source>
-        <translation>Resize %</translation>
+        <translation>Size %</translation>
     </message>
     <message>
         <source>100</source>
@@ -720,7 +720,7 @@ Shift + Click to pick the frame color         </translation>
     </message>
     <message>
         <source>色深</source>
-        <translation>Color Depth</translation>
+        <translation>Colors</translation>
     </message>
     <message>
         <source>打印机选项</source>
@@ -976,7 +976,7 @@ Ctrl + 点击挑选交换颜色         <byte value="xd"/>
 Shift + 点击挑选框架颜色         </source>
         <translation><byte value="xd"/>
 Ctrl + Click to pick the swap color         <byte value="xd"/>
-Shift + Click to pick the frame color         </translation>
+Shift + Click to pick the edge color         </translation>
     </message>
     <message>
         <source> 清除历史列表</source>
@@ -1017,7 +1017,7 @@ Shift + Click to pick the frame color         </translation>
     </message>
     <message>
         <source>右击获得选项</source>
-        <translation>Right-click for the options</translation>
+        <translation>Menu: right-click</translation>
     </message>
     <message>
         <source> 关于(&amp;A)</source>

@@ -107,15 +107,14 @@ TEST(InterfaceLanguage, CoreTextsThroughTheOneTranslationPoint) {
         {ColorText(24), QStringLiteral("16M Colors    ")},
         {CleanupDoneText,
          QStringLiteral("Registry successfully cleaned up!             \r\n\r\nPlease start Grabwell again!  ")},
-        {HotkeyRows[3].label, QStringLiteral(" Get Active Window")},
+        {HotkeyRows[3].label, QStringLiteral(" Get Window")},
         {HotkeyKeyList[0].text, QStringLiteral("None  ")},
         {StatusText(1000, 700, 24, 2048, 1024),
          QStringLiteral("  Picture size:  1000 X 700  =  2051 KB  in  16M Colors       /    Total memory    = 2048 KB"
                         "    Free memory  = 1024 KB")},
         {RefusedHotkeysText({0, 5}),
          QStringLiteral(
-             "These actions have no hotkey ( another program holds it ),\rchange them with \"Define Hotkeys\":"
-             "\r101 Get Desktop, 106 Copy Active Window to Clipboard")},
+             "Without hotkey ( taken elsewhere ),\rchange with \"Define Hotkeys\":\r101 Get Desktop, 106 Window to Clipboard")},
         // English source texts, names and values stand as they are.
         {kClipboardPopupText, QString::fromUtf8(kClipboardPopupText)},
         {SavedPopupText("/tmp/所有 %2.bmp"), QStringLiteral("Picture Sucessfully Saved as  /tmp/所有 %2.bmp")},

@@ -614,6 +614,9 @@ case_english() {
   xdotool key Print
   english_workbench_shown() { [[ -n $(visible_windows 'Grabwell   \( v5\.10 Full Version \)') ]]; }
   wait_for 10 "the English workbench" english_workbench_shown
+  local id
+  id=$(visible_windows 'Grabwell   \( v5\.10 Full Version \)' | head -1)
+  wait_for 5 "the picture of the desktop 336699" picture_shows "$id" 336699
   screenshot workbench_english
   [[ -z $(workbench) ]] || fail "a workbench with the source title is shown"
 }
