@@ -28,6 +28,20 @@ QString catalogueText(const QString& source) {
     return QCoreApplication::translate(kCoreContext, key.constData());
 }
 
+// "%1 X %2" -> ^(.*) X (.*)$, the fixed words matched literally.
+QRegularExpression patternOf(const QString& source) {
+    static const QRegularExpression marker(QStringLiteral("%(\\d)"));
+    QString pattern = QStringLiteral("^");
+    qsizetype from = 0;
+    for (auto it = marker.globalMatch(source); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        pattern += QRegularExpression::escape(source.mid(from, m.capturedStart() - from)) + QStringLiteral("(.*)");
+        from = m.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(source.mid(from)) + QStringLiteral("$");
+    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
+}
+
 // How a composed text's parts are shown: as they stand, or as a core text themselves, or as the
 // list "101 label, 104 label" of hotkey actions.
 enum class Part { AsIs, CoreText, HotkeyActions };
@@ -36,6 +50,7 @@ enum class Part { AsIs, CoreText, HotkeyActions };
 struct ComposedText {
     const char* source;
     std::vector<Part> parts;
+    QRegularExpression pattern = patternOf(QString::fromUtf8(source));  // made once: the status bar asks at every paint
 };
 
 const std::vector<ComposedText>& composedTexts() {
@@ -49,20 +64,6 @@ const std::vector<ComposedText>& composedTexts() {
          {Part::HotkeyActions}},
     };
     return texts;
-}
-
-// "%1 X %2" -> ^(.*) X (.*)$, the fixed words matched literally.
-QRegularExpression patternOf(const QString& source) {
-    static const QRegularExpression marker(QStringLiteral("%(\\d)"));
-    QString pattern = QStringLiteral("^");
-    qsizetype from = 0;
-    for (auto it = marker.globalMatch(source); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        pattern += QRegularExpression::escape(source.mid(from, m.capturedStart() - from)) + QStringLiteral("(.*)");
-        from = m.capturedEnd();
-    }
-    pattern += QRegularExpression::escape(source.mid(from)) + QStringLiteral("$");
-    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
 }
 
 // Puts the values into a translated text in one pass, so a value holding "%2" stays as it is.
@@ -135,13 +136,12 @@ QString Translated(const std::string& coreText) {
     const QString whole = catalogueText(source);
     if (whole != source) return whole;
     for (const ComposedText& composed : composedTexts()) {
-        const QString form = QString::fromUtf8(composed.source);
-        const QRegularExpressionMatch m = patternOf(form).match(source);
+        const QRegularExpressionMatch m = composed.pattern.match(source);
         if (!m.hasMatch()) continue;
         QStringList values;
         for (int i = 1; i <= m.lastCapturedIndex(); ++i)
             values << shownPart(m.captured(i), composed.parts.at(std::size_t(i - 1)));
-        return fill(catalogueText(form), values);
+        return fill(catalogueText(QString::fromUtf8(composed.source)), values);
     }
     return source;
 }
