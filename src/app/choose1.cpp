@@ -24,7 +24,7 @@ void limitTyping(QLineEdit* edit, const QString& text) {
 
 }  // namespace
 
-QString TChoose1::FolderBrowserTitle() { return QStringLiteral("请选择一个目录           "); }
+QString TChoose1::FolderBrowserTitle() { return QCoreApplication::translate("TChoose1", "请选择一个目录           "); }
 
 TChoose1::TChoose1(ProgramState& program, QWidget* parent)
     : QDialog(parent),

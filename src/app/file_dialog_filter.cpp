@@ -1,6 +1,7 @@
 #include "app/file_dialog_filter.h"
 
 #include "app/qt_conversions.h"
+#include "app/interface_language.h"
 
 namespace grabwell {
 
@@ -13,6 +14,7 @@ QStringList QtNameFilters(const std::string& filter) {
         const qsizetype open = name.lastIndexOf(u'(');
         if (open >= 0 && name.endsWith(u')')) name.truncate(open);
         else name += u' ';
+        name = Translated(ToStdString(name.trimmed())) + u' ';  // the shown name; the patterns stay
         filters << name + u'(' + patterns + u')';
     }
     return filters;

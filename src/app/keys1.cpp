@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "app/command_guard.h"
+#include "app/interface_language.h"
 #include "app/main1.h"
 #include "app/program.h"
 #include "app/qt_conversions.h"
@@ -39,13 +40,13 @@ TKeys1::TKeys1(ProgramState& program, TMain1& workbench, QWidget* parent)
         modifierLists_[std::size_t(n)] = findChild<QComboBox*>(QLatin1String(row.modifierList));
         takenMarks_[std::size_t(n)] = findChild<QLabel*>(QStringLiteral("TakenMark%1").arg(n + 1));
         QLabel* label = findChild<QLabel*>(QStringLiteral("Label%1").arg(n + 1));
-        label->setText(QString::fromUtf8(row.label));
-        label->setToolTip(QString::fromUtf8(row.hint));
+        label->setText(Translated(row.label));
+        label->setToolTip(Translated(row.hint));
         QPalette white = label->palette();
         white.setColor(QPalette::Window, Qt::white);
         label->setPalette(white);
         // A screen reader names the row the mark stands in.
-        takenMarks_[std::size_t(n)]->setToolTip(QString::fromUtf8(KeyHeldElsewhereHint));
+        takenMarks_[std::size_t(n)]->setToolTip(Translated(KeyHeldElsewhereHint));
         takenMarks_[std::size_t(n)]->setAccessibleName(label->text());
 
         connect(keyLists_[std::size_t(n)], &QComboBox::activated, this,
@@ -64,8 +65,8 @@ TKeys1::~TKeys1() = default;
 void TKeys1::FormCreate() {
     QComboBox* keys = keyLists_[0];
     QComboBox* modifiers = modifierLists_[0];
-    for (const HotkeyKeyItem& item : HotkeyKeyList) keys->addItem(QString::fromUtf8(item.text));
-    for (const HotkeyModifierItem& item : HotkeyModifierList) modifiers->addItem(QString::fromUtf8(item.text));
+    for (const HotkeyKeyItem& item : HotkeyKeyList) keys->addItem(Translated(item.text));
+    for (const HotkeyModifierItem& item : HotkeyModifierList) modifiers->addItem(Translated(item.text));
     // The other rows take row 0's entries.
     QStringList keyEntries, modifierEntries;
     for (int i = 0; i < keys->count(); ++i) keyEntries << keys->itemText(i);
@@ -127,7 +128,7 @@ void TKeys1::done(int result) {
 // ShowBox sounds the warning beep before a warning.
 void TKeys1::warningBeep() {}
 
-void TKeys1::showWarning(const std::string& text) { ShowBox(BoxKind::Warning, this, ToQString(text)); }
+void TKeys1::showWarning(const std::string& text) { ShowBox(BoxKind::Warning, this, Translated(text)); }
 
 void TKeys1::selectModifier(int row, int position) { modifierLists_[std::size_t(row)]->setCurrentIndex(position); }
 

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 
 #include "app/grabwell_app.h"
 #include "app/info1.h"
+#include "app/interface_language.h"
 #include "platform/config_home.h"
 #include "platform/single_instance.h"
 #include "shell/autostart_entry.h"
@@ -55,7 +57,7 @@ void announceWaylandSession(grabwell::TInfo1& popup) {
         if (popup.isVisible()) return;
         wait->stop();
         wait->deleteLater();
-        popup.ShowMessagePopup(QString::fromUtf8(grabwell::kWaylandPopupText), grabwell::kWaylandPopupSeconds);
+        popup.ShowMessagePopup(grabwell::Translated(grabwell::kWaylandPopupText), grabwell::kWaylandPopupSeconds);
     });
     wait->start();
 }
@@ -85,6 +87,8 @@ int main(int argc, char* argv[]) {
     if (lock.acquire() == grabwell::SingleInstanceLock::Result::AlreadyRunning) return 0;
 
     QApplication app(argc, argv);
+    // The interface in the user's language where a catalogue has it (LANGUAGE, LANG, ...).
+    grabwell::InstallInterfaceLanguage(app, QLocale());
     grabwell::PrepareApplication(app);
     grabwell::GrabwellApp program;
     if (session == grabwell::DisplaySession::XWayland) announceWaylandSession(*program.Info1());

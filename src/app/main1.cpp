@@ -9,6 +9,7 @@
 #include "app/choose1.h"
 #include "app/command_guard.h"
 #include "app/control_values.h"
+#include "app/interface_language.h"
 #include "app/keys1.h"
 #include "app/picture_view.h"
 #include "app/program.h"
@@ -32,8 +33,8 @@ class CleanupBoxes : public CleanupHost {
 public:
     CleanupBoxes(QWidget* parent, TTray1& controller) : parent_(parent), controller_(controller) {}
     void questionBeep() override { QApplication::beep(); }
-    bool confirm(const std::string& text) override { return AskYesNo(parent_, ToQString(text)); }
-    void inform(const std::string& text) override { ShowBox(BoxKind::Information, parent_, ToQString(text)); }
+    bool confirm(const std::string& text) override { return AskYesNo(parent_, Translated(text)); }
+    void inform(const std::string& text) override { ShowBox(BoxKind::Information, parent_, Translated(text)); }
     void closeController() override { controller_.close(); }
 
 private:
@@ -180,7 +181,7 @@ void TMain1::WritePicture(const std::string& name) {
         ui_->Image1->PictureChanged();
     }
     if (!result.ok) {
-        ShowBox(BoxKind::Warning, isVisible() ? this : nullptr, ToQString(result.message));
+        ShowBox(BoxKind::Warning, isVisible() ? this : nullptr, Translated(result.message));
         return;
     }
     QCoreApplication::processEvents();

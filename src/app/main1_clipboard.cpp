@@ -21,7 +21,7 @@ namespace grabwell {
 
 namespace {
 
-const QString kNoPictureText = QStringLiteral("      剪贴板中没有图片！            ");
+QString noPictureText() { return QCoreApplication::translate("TMain1", "      剪贴板中没有图片！            "); }
 
 // The copied picture, encoded only when a program asks for a type (once per type): after every
 // rendering with auto-copy on, nothing is encoded until someone pastes.
@@ -81,7 +81,7 @@ void TMain1::PasteFromClipboard() {
     const std::optional<std::string_view> type = ChoosePastedType(offered);
     if (!type) {
         QApplication::beep();
-        ShowBox(BoxKind::Information, parent, kNoPictureText);
+        ShowBox(BoxKind::Information, parent, noPictureText());
         return;
     }
     const QByteArray bytes = data->data(QString::fromLatin1(type->data(), qsizetype(type->size())));

@@ -8,6 +8,7 @@
 
 #include "app/color_panel.h"
 #include "app/command_guard.h"
+#include "app/interface_language.h"
 #include "app/main1.h"
 #include "app/picture_view.h"
 #include "app/program.h"
@@ -35,7 +36,7 @@ constexpr int kOptionsGap = 8;
 void TMain1::FormCreate() {
     // 2. The picture view at the top-left of the scroll box, with its hint; a white box.
     ui_->Image1->move(0, 0);
-    ui_->Image1->setToolTip(ToQString(PictureViewHint()));
+    ui_->Image1->setToolTip(Translated(PictureViewHint()));
     QPalette white = ui_->ScrollBox1->viewport()->palette();
     white.setColor(QPalette::Window, Qt::white);
     ui_->ScrollBox1->viewport()->setPalette(white);
@@ -125,8 +126,8 @@ void TMain1::FormClose() { program_.Core->Dispatcher.WorkbenchClosed(); }
 
 QString TMain1::ComposeStatusText() const {
     const Bitmap& picture = ui_->Image1->Picture();
-    return ToQString(grabwell::StatusText(picture.width(), picture.height(), ColorDepthOf(picture.pixelFormat()),
-                                          program_.SystemInfo.TotalPhysMemory(), program_.SystemInfo.AvailPhysMemory()));
+    return Translated(grabwell::StatusText(picture.width(), picture.height(), ColorDepthOf(picture.pixelFormat()),
+                                           program_.SystemInfo.TotalPhysMemory(), program_.SystemInfo.AvailPhysMemory()));
 }
 
 void TMain1::FormPaint() {
@@ -143,8 +144,8 @@ void TMain1::FormPaint() {
         set(ui_->Edit1, QString::number(ui_->Image1->width()), &QLineEdit::text, &QLineEdit::setText);
         set(ui_->Edit2, QString::number(ui_->Image1->height()), &QLineEdit::text, &QLineEdit::setText);
     }
-    set(ui_->BitBtn1, ToQString(PrintButtonHint(program_.Settings.SelectedPrinter)), &QWidget::toolTip, &QWidget::setToolTip);
-    set(ui_->ToolButton5, ToQString(EditorButtonHint(program_.Settings.Editor)), &QWidget::toolTip, &QWidget::setToolTip);
+    set(ui_->BitBtn1, Translated(PrintButtonHint(program_.Settings.SelectedPrinter)), &QWidget::toolTip, &QWidget::setToolTip);
+    set(ui_->ToolButton5, Translated(EditorButtonHint(program_.Settings.Editor)), &QWidget::toolTip, &QWidget::setToolTip);
 }
 
 void TMain1::PlaceAnchored() {

@@ -39,8 +39,9 @@ void TMain1::StartEditor(const QString& file) {
 
 // Any file may be chosen in the dialog; only an executable one becomes the editor.
 void TMain1::DefinetheBmpEditor1Click() {
-    QFileDialog dialog(this, QStringLiteral("选择 BMP 编辑器"), ToQString(FolderOf(program_.Settings.Editor)),
-                       QStringLiteral("程序 (*)"));
+    QFileDialog dialog(this, QCoreApplication::translate("TMain1", "选择 BMP 编辑器"),
+                       ToQString(FolderOf(program_.Settings.Editor)),
+                       QCoreApplication::translate("TMain1", "程序 (*)"));
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -50,7 +51,7 @@ void TMain1::DefinetheBmpEditor1Click() {
     const QFileInfo info(chosen);
     if (!info.isFile() || !info.isExecutable()) {
         ShowBox(BoxKind::Warning, isVisible() ? this : nullptr,
-                QStringLiteral("不是可执行的程序，编辑器不变：\n") + chosen);
+                QCoreApplication::translate("TMain1", "不是可执行的程序，编辑器不变：\n") + chosen);
         return;
     }
     program_.Settings.Editor = ToStdString(chosen);

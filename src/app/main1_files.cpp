@@ -59,7 +59,7 @@ void TMain1::ConnectFileCommands() {
     }
     QAction* separator = PopupMenu1->addSeparator();
     separator->setObjectName(QStringLiteral("N9"));
-    QAction* clear = PopupMenu1->addAction(QStringLiteral(" 清除历史列表"));
+    QAction* clear = PopupMenu1->addAction(QCoreApplication::translate("TMain1", " 清除历史列表"));
     clear->setObjectName(QStringLiteral("ClearHistory1"));
     on(clear, [this] { ClearHistory1Click(); });
     ui_->ToolButton1->setMenu(PopupMenu1);
@@ -73,7 +73,8 @@ void TMain1::ConnectFileCommands() {
 void TMain1::SavethePicture1Click() {
     QCoreApplication::processEvents();
     const SettingsState& s = program_.Settings;
-    QFileDialog SavePictureDialog1(this, QStringLiteral("保存图片为 ..."), ToQString(s.SaveFolder));
+    QFileDialog SavePictureDialog1(this, QCoreApplication::translate("TMain1", "保存图片为 ..."),
+                                   ToQString(s.SaveFolder));
     SavePictureDialog1.setObjectName(QStringLiteral("SavePictureDialog1"));
     SavePictureDialog1.setOption(QFileDialog::DontUseNativeDialog);
     SavePictureDialog1.setAcceptMode(QFileDialog::AcceptSave);
@@ -98,7 +99,8 @@ void TMain1::SavethePicture1Click() {
 
 void TMain1::LoadPicture1Click() {
     QCoreApplication::processEvents();
-    QFileDialog OpenPictureDialog1(this, QStringLiteral("加载图片"), ToQString(program_.Settings.LoadFolder));
+    QFileDialog OpenPictureDialog1(this, QCoreApplication::translate("TMain1", "加载图片"),
+                                   ToQString(program_.Settings.LoadFolder));
     OpenPictureDialog1.setObjectName(QStringLiteral("OpenPictureDialog1"));
     OpenPictureDialog1.setOption(QFileDialog::DontUseNativeDialog);
     OpenPictureDialog1.setAcceptMode(QFileDialog::AcceptOpen);

@@ -211,8 +211,11 @@ void TMain1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPo
     const bool hide = ui_->PageControl1->isVisible();
     ui_->PageControl1->setVisible(!hide);
     PlaceAnchored();
-    const QString first = hide ? QStringLiteral("点击显示选项         ") : QStringLiteral("点击隐藏选项         ");
-    ui_->Image1->setToolTip(first + QStringLiteral("\r\nCtrl + 点击挑选交换颜色         \r\nShift + 点击挑选框架颜色         "));
+    const QString first = hide ? QCoreApplication::translate("TMain1", "点击显示选项         ")
+                               : QCoreApplication::translate("TMain1", "点击隐藏选项         ");
+    const QString rest = QCoreApplication::translate(
+        "TMain1", "\r\nCtrl + 点击挑选交换颜色         \r\nShift + 点击挑选框架颜色         ");
+    ui_->Image1->setToolTip(first + rest);
 }
 
 }  // namespace grabwell

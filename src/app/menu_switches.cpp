@@ -1,5 +1,6 @@
 #include "app/menu_switches.h"
 
+#include "app/interface_language.h"
 #include "app/main1.h"
 #include "app/qt_conversions.h"
 #include "app/tray1.h"
@@ -21,7 +22,7 @@ void MenuSwitches::SetTicked(Switch s, bool ticked) {
 bool MenuSwitches::AutoSaveButtonMarked() const { return workbench_.ToolButton7Marked(); }
 
 void MenuSwitches::SetAutoSaveButton(bool marked, const std::string& caption) {
-    workbench_.SetToolButton7(marked, ToQString(caption));
+    workbench_.SetToolButton7(marked, Translated(caption));
 }
 
 void MenuSwitches::StartAutoSaveTimer(int intervalMs) { workbench_.StartAutoSaveTimer(intervalMs); }

@@ -6,6 +6,7 @@
 
 #include "app/command_guard.h"
 #include "app/info1.h"
+#include "app/interface_language.h"
 #include "app/main1.h"
 #include "app/qt_conversions.h"
 #include "app/tray1.h"
@@ -23,11 +24,11 @@ void QtWindowShell::RepaintWorkbench() { workbench_.repaint(); }
 void QtWindowShell::SetIconHidden(bool hidden) { controller_.ShowInPlaceOfIcon(hidden); }
 
 void QtWindowShell::ShowMessagePopup(const std::string& text, int seconds) {
-    popup_.ShowMessagePopup(ToQString(text), seconds);
+    popup_.ShowMessagePopup(Translated(text), seconds);
 }
 
 void QtWindowShell::ShowErrorBox(const std::string& text) {
-    ShowBox(BoxKind::Error, workbench_.isVisible() ? &workbench_ : nullptr, ToQString(text));
+    ShowBox(BoxKind::Error, workbench_.isVisible() ? &workbench_ : nullptr, Translated(text));
 }
 
 void QtWindowShell::Wait(int milliseconds) {

@@ -47,7 +47,7 @@ TTray1::TTray1(ProgramState& program, NotifyShell* shell, QWidget* parent)
     TrayIcon1 = new TTrayIcon(this, shell);
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
     TrayIcon1->SetIcon(programIcon());
-    TrayIcon1->SetToolTip(QStringLiteral("Grabwell  v5.10 ( 完整版 )"));
+    TrayIcon1->SetToolTip(QCoreApplication::translate("TTray1", "Grabwell  v5.10 ( 完整版 )"));
     TrayIcon1->SetActive(true);
     TrayIcon1->OnDblClick = [this](QObject*) { RunGuarded([this] { TrayIcon1DblClick(); }); };
     TrayIcon1->PopupMenu = ui_->PopupMenu1;

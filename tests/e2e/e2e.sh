@@ -29,6 +29,8 @@ fi
 
 # The program must talk to the test desktop, whatever the caller's Qt platform is.
 unset QT_QPA_PLATFORM
+# The cases check the system's own texts: no catalogue of another language, whatever the caller's locale.
+export LANGUAGE=zh_CN
 mkdir -p "$OUT/$CASE"
 OUT=$OUT/$CASE
 HOME=$(mktemp -d "${TMPDIR:-/tmp}/grabwell-e2e.XXXXXX")
@@ -931,6 +933,25 @@ case_printer_failures() {
   wait_for 15 "cupsd again" cups_running
   xdotool key Print
   wait_for 30 "the job" jobs_completed 1
+}
+
+# ---- the English catalogue ----
+
+# The English catalogue in the real program: with LANGUAGE=en the workbench opens with its English
+# title (the other cases keep LANGUAGE=zh_CN and the source texts).
+case_english() {
+  export LANGUAGE=en
+  xsetroot -solid '#336699'
+  start_grabwell
+  ready Print
+  xdotool key Print
+  english_workbench_shown() { [[ -n $(visible_windows 'Grabwell   \( v5\.10 Full Version \)') ]]; }
+  wait_for 10 "the English workbench" english_workbench_shown
+  local id
+  id=$(visible_windows 'Grabwell   \( v5\.10 Full Version \)' | head -1)
+  wait_for 5 "the picture of the desktop 336699" picture_shows "$id" 336699
+  screenshot workbench_english
+  [[ -z $(workbench) ]] || fail "a workbench with the source title is shown"
 }
 
 "case_$CASE" || exit 1
