@@ -1004,6 +1004,109 @@ Shift + Click to pick the edge color         </translation>
         <translation>Not an executable program; the editor stays as it was:
 </translation>
     </message>
+    <message>
+        <source>选择打印机</source>
+        <translation>Choose the printer</translation>
+    </message>
+    <message>
+        <source>打印副本的数量</source>
+        <translation>Number of copies to print</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>纵向模式</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>横向模式</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>图片排列</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>图片居中</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>图片左上排列</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>图片右上排列</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>图片左下排列</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>图片右下排列</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>保持比例</source>
+        <translation>Keep proportion</translation>
+    </message>
+    <message>
+        <source>图片大小(%)</source>
+        <translation>Picture size (%)</translation>
+    </message>
+    <message>
+        <source>页面的百分几大小</source>
+        <translation>Percent of the page</translation>
+    </message>
+    <message>
+        <source>页脚</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <source>12 Cpi</source>
+        <translation>12 Cpi</translation>
+    </message>
+    <message>
+        <source>10 Cpi</source>
+        <translation>10 Cpi</translation>
+    </message>
+    <message>
+        <source>08 Cpi</source>
+        <translation>08 Cpi</translation>
+    </message>
+    <message>
+        <source>日期和时间</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>用户和系统信息</source>
+        <translation>User and system information</translation>
+    </message>
+    <message>
+        <source>页脚文本</source>
+        <translation>Footer text</translation>
+    </message>
+</context>
+<context>
+    <name>TRectangle1</name>
+    <message>
+        <source>右击定义矩形</source>
+        <translation>Right-click to define the rectangle</translation>
+    </message>
+    <message>
+        <source>矩形 16 x 16 ( 小图标 )</source>
+        <translation>Rectangle 16 x 16 ( small icon )</translation>
+    </message>
+    <message>
+        <source>矩形 32 x 32 ( 普通图标 )</source>
+        <translation>Rectangle 32 x 32 ( normal icon )</translation>
+    </message>
+    <message>
+        <source>自定义矩形</source>
+        <translation>Custom rectangle</translation>
+    </message>
 </context>
 <context>
     <name>TTray1</name>

@@ -1,6 +1,7 @@
 #include "app/rectangle1.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -34,7 +35,7 @@ TRectangle1::TRectangle1(ScreenSource& screen, RectangleMemory& memory, Settings
       selection_(memory) {
     setObjectName(QStringLiteral("Rectangle1"));
     setCursor(Qt::CrossCursor);
-    setToolTip(QStringLiteral("右击定义矩形"));
+    setToolTip(QCoreApplication::translate("TRectangle1", "右击定义矩形"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
     StaticText1 = MakeLabel("StaticText1");
@@ -53,9 +54,9 @@ TRectangle1::TRectangle1(ScreenSource& screen, RectangleMemory& memory, Settings
         }
         return a;
     };
-    R1 = item("R1", QStringLiteral("矩形 16 x 16 ( 小图标 )"), true);
-    R2 = item("R2", QStringLiteral("矩形 32 x 32 ( 普通图标 )"), true);
-    R3 = item("R3", QStringLiteral("自定义矩形"), true);
+    R1 = item("R1", QCoreApplication::translate("TRectangle1", "矩形 16 x 16 ( 小图标 )"), true);
+    R2 = item("R2", QCoreApplication::translate("TRectangle1", "矩形 32 x 32 ( 普通图标 )"), true);
+    R3 = item("R3", QCoreApplication::translate("TRectangle1", "自定义矩形"), true);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
     R4 = item("R4", ToQString(LastDefinedCaption(settings_.CustomW, settings_.CustomH)), false);
     R2->setChecked(true);
