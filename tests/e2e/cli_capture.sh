@@ -26,14 +26,7 @@ export TMPDIR=$WORK/tmp   # where capture - writes its picture before copying it
 mkdir -p "$TMPDIR"
 
 fail() { echo "FAIL (cli_capture): $*" >&2; import -window root "$OUT/failure.png" 2>/dev/null; exit 1; }
-wait_for() { # wait_for SECONDS WHAT COMMAND… : poll until COMMAND succeeds
-  local t=$1 what=$2; shift 2
-  local end=$((SECONDS + t))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS >= end)) && fail "timeout waiting for $what"
-    sleep 0.05
-  done
-}
+source "$HERE/common.sh"
 info() { /usr/bin/python3 "$CHECK" gif "$@"; }        # info FILE X Y: "W H RRGGBB"
 same() { /usr/bin/python3 "$CHECK" same "$1" "$2"; }
 crop() { convert "$KNOWN" -crop "$1" +repage "BMP3:$2"; }  # crop WxH+X+Y FILE: of the known picture

@@ -45,14 +45,7 @@ trap 'stop_grabwell; stop_helpers; rm -rf "$HOME"' EXIT
 fail() { echo "FAIL ($CASE): $*" >&2; screenshot failure; exit 1; }
 log() { echo "e2e $CASE: $*" >&2; }
 
-wait_for() { # wait_for SECONDS WHAT COMMAND… : poll until COMMAND succeeds
-  local t=$1 what=$2; shift 2
-  local end=$((SECONDS + t))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS >= end)) && fail "timeout waiting for $what"
-    sleep 0.05
-  done
-}
+source "$HERE/common.sh"
 
 screenshot() { import -window root "$OUT/$1.png" 2>/dev/null || true; }
 
@@ -111,12 +104,7 @@ ready() { # ready KEY… : Print, F12, alt+Print
 }
 
 # Viewable top-level windows whose name matches the pattern, one id a line.
-visible_windows() {
-  local id
-  for id in $(xwininfo -root -tree | grep -E "\"$1\"" | awk '{print $1}'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
-  done
-}
+visible_windows() { viewable $(xwininfo -root -tree | grep -E "\"$1\"" | awk '{print $1}'); }
 workbench() { visible_windows 'Grabwell   \( v5\.10 完整汉化版 \)' | head -1; }
 workbench_shown() { [[ -n $(workbench) ]]; }
 popup_shown() { [[ -n $(visible_windows '从 Grabwell 来的信息消息') ]]; }
@@ -192,15 +180,12 @@ varied_desktop() {
 reference() { import -window root "$HOME/$1.png" || fail "cannot read the screen"; }
 # The overlay: our window over the whole root window, once viewable.
 overlay() {
-  local id
-  for id in $(xwininfo -root -children | grep "\"grabwell\": (\"grabwell\" \"grabwell\")  $(root_size | tr ' ' x)+0+0" | awk '{print $1}'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && echo "$id"
-  done
+  viewable $(xwininfo -root -children | grep "\"grabwell\": (\"grabwell\" \"grabwell\")  $(root_size | tr ' ' x)+0+0" | awk '{print $1}')
 }
 overlay_shown() { [[ -n $(overlay) ]]; }
 overlay_gone() { [[ -z $(overlay) ]]; }
 # A menu of ours whose top-left is at the point.
-menu_at() { xwininfo -root -children | grep -q "\"grabwell\": (\"grabwell\" \"grabwell\")  [0-9]*x[0-9]*+$1+$2 "; }
+menu_at() { xwininfo -root -children | grep "\"grabwell\": (\"grabwell\" \"grabwell\")  [0-9]*x[0-9]*+$1+$2 " >/dev/null; }
 drag() { xdotool mousemove "$1" "$2" mousedown 1 mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2)) mousemove "$3" "$4" mouseup 1; }
 # same FILE REFERENCE X Y: the file holds the reference's pixels at X, Y.
 same_picture() { /usr/bin/python3 "$CHECK" same "$@" || fail "$1 differs from $2 at $3,$4"; }
@@ -475,7 +460,7 @@ case_refused_key() {
   /usr/bin/python3 "$A11Y" wait 5 '热键设置' F9 || fail "F9 was not chosen: $(/usr/bin/python3 "$A11Y" text '热键设置')"
   /usr/bin/python3 "$A11Y" gone 5 '热键设置' ' 获得桌面' "$hint" || fail "F9 is marked as taken"
   xdotool key Return
-  wait_for 5 "the hotkey dialog to close" sh -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable"
+  wait_for 5 "the hotkey dialog to close" window_gone "$dialog"
   xdotool windowactivate --sync "$(workbench)" key Escape
   wait_for 10 "the workbench to close" workbench_hidden
   wait_for 5 "grabwell to hold F9" sh -c "! /usr/bin/python3 '$CHECK' can-grab F9"
@@ -541,13 +526,13 @@ case_save_defaults() {
   screenshot folder-browser
   xdotool type --delay 20 "$PICTURES"
   xdotool key Return
-  wait_for 5 "the folder browser to close" sh -c "! xwininfo -id $browser 2>/dev/null | grep -q IsViewable"
+  wait_for 5 "the folder browser to close" window_gone "$browser"
   wait_for 5 "the save-defaults dialog to be active again" is_active "$dialog"
   click_in "$dialog" 80 128  # Edit1
   xdotool key ctrl+a
   xdotool type --delay 20 Shot
   xdotool key Return
-  wait_for 5 "the save-defaults dialog to close" sh -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable"
+  wait_for 5 "the save-defaults dialog to close" window_gone "$dialog"
   xdotool windowactivate --sync "$(workbench)" key Escape
   wait_for 10 "the workbench to close" workbench_hidden
   exit_by_tray
@@ -558,12 +543,7 @@ case_save_defaults() {
 # ---- saving, loading and the load history ----
 
 # Viewable windows that are children of the root itself: popup menus, which no window manager frames.
-root_popups() {
-  local id
-  for id in $(xwininfo -root -children | grep '"grabwell": ("grabwell" "grabwell")' | awk '{print $1}'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
-  done
-}
+root_popups() { viewable $(xwininfo -root -children | grep '"grabwell": ("grabwell" "grabwell")' | awk '{print $1}'); }
 popup_menu_shown() { [[ -n $(root_popups) ]]; }
 dialog_active() { [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "$1" ]]; }
 
@@ -906,7 +886,7 @@ answer_error_box() { # answer_error_box SCREENSHOT
   local box
   box=$(error_box)
   xdotool windowactivate --sync "$box" key Return
-  wait_for 5 "the error box to go" sh -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable"
+  wait_for 5 "the error box to go" window_gone "$box"
 }
 
 # A job the printer refuses, then CUPS gone: each time the error box; the next Print Screen,

@@ -24,21 +24,9 @@ GW_PID=
 trap '[[ -n $GW_PID ]] && { kill "$GW_PID"; wait "$GW_PID"; } 2>/dev/null; rm -rf "$HOME"' EXIT
 
 fail() { echo "FAIL (wayland_session): $*" >&2; import -window root "$OUT/failure.png" 2>/dev/null; exit 1; }
-wait_for() { # wait_for SECONDS WHAT COMMAND… : poll until COMMAND succeeds
-  local t=$1 what=$2; shift 2
-  local end=$((SECONDS + t))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS >= end)) && fail "timeout waiting for $what"
-    sleep 0.05
-  done
-}
-has_icon() { xwininfo -root -tree | grep -q '"grabwell": ("grabwell" "grabwell")'; }
-popup_windows() {
-  local id
-  for id in $(xwininfo -root -tree | grep '"从 Grabwell 来的信息消息"' | awk '{print $1}'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
-  done
-}
+source "$TOP/tests/e2e/common.sh"
+has_icon() { xwininfo -root -tree | grep '"grabwell": ("grabwell" "grabwell")' >/dev/null; }
+popup_windows() { viewable $(xwininfo -root -tree | grep '"从 Grabwell 来的信息消息"' | awk '{print $1}'); }
 popup_shown() { [[ -n $(popup_windows) ]]; }
 popup_hidden() { [[ -z $(popup_windows) ]]; }
 selection_window() { xwininfo -root -tree | grep '"Qt Selection Owner for grabwell"' | head -1 | awk '{print $1}'; }
