@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "base/rounding.h"
 #include "platform/bitmap.h"
@@ -27,14 +28,18 @@ std::int64_t stretchIndex(std::int64_t i, std::int64_t n, std::int64_t m) { retu
 }  // namespace
 
 void TFastBMP::MakeEmpty() {
-    memory_.reset();
+    memory_.reset();  // first, so that a kept block of this size can serve the new size
     Bits = nullptr;
     Rows.clear();
     Width = Height = 0;
     RowSize = Gap = ByteSize = 0;
 }
 
-void TFastBMP::SetSize(std::int32_t width, std::int32_t height) {
+void TFastBMP::SetSize(std::int32_t width, std::int32_t height) { Allocate(width, height, true); }
+
+void TFastBMP::SetSizeUncleared(std::int32_t width, std::int32_t height) { Allocate(width, height, false); }
+
+void TFastBMP::Allocate(std::int32_t width, std::int32_t height, bool cleared) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == Width && height == Height) return;
@@ -43,20 +48,16 @@ void TFastBMP::SetSize(std::int32_t width, std::int32_t height) {
     MakeEmpty();
     if (rowSize > std::numeric_limits<std::int32_t>::max() || byteSize > std::numeric_limits<std::int32_t>::max())
         return;
-    std::uint8_t* memory = nullptr;
-    if (byteSize > 0) {
-        // Zeroed memory: a fresh buffer is black, not whatever the allocator had.
-        memory = static_cast<std::uint8_t*>(std::calloc(std::size_t(byteSize) + kSlack, 1));
-        if (!memory) return;
-    }
-    std::unique_ptr<std::uint8_t, FreeMemory> owned(memory);
+    BigBuffer memory;
     try {
+        // Cleared, a fresh buffer is black, not whatever the memory held before.
+        if (byteSize > 0) memory = BigBuffer(std::size_t(byteSize) + kSlack, cleared);
         Rows.resize(std::size_t(height));
     } catch (const std::bad_alloc&) {
         return;
     }
-    memory_ = std::move(owned);
-    Bits = memory_.get();
+    memory_ = std::move(memory);
+    Bits = memory_.data();
     Width = width;
     Height = height;
     RowSize = std::int32_t(rowSize);
@@ -64,17 +65,24 @@ void TFastBMP::SetSize(std::int32_t width, std::int32_t height) {
     ByteSize = std::int32_t(byteSize);
     for (std::int32_t y = 0; y < height; ++y)
         Rows[std::size_t(y)] = reinterpret_cast<TPixelBGR*>(Bits + std::size_t(y) * std::size_t(RowSize));
+    if (!cleared && byteSize > 0) {
+        const std::size_t used = std::size_t(width) * 3;
+        if (Gap > 0)
+            for (std::int32_t y = 0; y < height; ++y) std::memset(Bits + std::size_t(y) * RowSize + used, 0, std::size_t(Gap));
+        std::memset(Bits + byteSize, 0, kSlack);
+    }
 }
 
 void TFastBMP::LoadFromHandle(const Bitmap& bitmap) {
-    SetSize(bitmap.width(), bitmap.height());
+    // Every row is written below.
+    SetSizeUncleared(bitmap.width(), bitmap.height());
     if (Empty() || bitmap.width() != Width || bitmap.height() != Height) return;
     for (std::int32_t y = 0; y < Height; ++y) bitmap.readRowBgr24(y, reinterpret_cast<std::uint8_t*>(Rows[y]));
 }
 
 void TFastBMP::CopyFrom(const TFastBMP& src) {
     if (&src == this) return;
-    SetSize(src.Width, src.Height);
+    SetSizeUncleared(src.Width, src.Height);  // every byte is copied below
     if (Empty() || src.Empty() || src.ByteSize != ByteSize) return;
     std::memcpy(Bits, src.Bits, std::size_t(ByteSize));
 }
