@@ -38,13 +38,14 @@ Span candidateColumns(double slope, double at0, double low, double high, std::in
 
 }  // namespace
 
-void SizeForRotation(const TFastBMP& src, TFastBMP& dst, long double angle) {
+void SizeForRotation(const TFastBMP& src, TFastBMP& dst, long double angle, bool cleared) {
     const long double r = std::fabs(angle) * kDegreesToRadians;
     const long double c = std::cos(r), s = std::sin(r);
     const long double w = src.Width, h = src.Height;
     const std::int64_t newWidth = RoundHalfEvenExtended(std::fabs(c * w) + std::fabs(s * h));
     const std::int64_t newHeight = RoundHalfEvenExtended(std::fabs(s * w) + std::fabs(c * h));
-    dst.SetSize(std::int32_t(newWidth), std::int32_t(newHeight));
+    if (cleared) dst.SetSize(std::int32_t(newWidth), std::int32_t(newHeight));
+    else dst.SetSizeUncleared(std::int32_t(newWidth), std::int32_t(newHeight));
 }
 
 namespace {
