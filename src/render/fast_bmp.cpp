@@ -7,6 +7,7 @@
 #include <new>
 #include <utility>
 
+#include "base/parallel_rows.h"
 #include "base/rounding.h"
 #include "platform/bitmap.h"
 
@@ -254,35 +255,38 @@ void TFastBMP::ResizeBilinearTo(TFastRGB& dstBase) const {
         colOffset[std::size_t(j)] = std::int32_t(pos >> 15) * 3;
         colFrac[std::size_t(j)] = std::int32_t(pos & 32767);
     }
-    pos = 0;
-    for (std::int32_t i = 0; i < dst->Height; ++i, pos += stepY) {
-        const std::int32_t upper = std::int32_t(pos >> 15);
-        const std::int32_t lower = Height == 1 ? upper : upper + 1;
-        const std::uint8_t* p = reinterpret_cast<const std::uint8_t*>(Rows[std::size_t(upper)]);
-        const std::uint8_t* q = reinterpret_cast<const std::uint8_t*>(Rows[std::size_t(lower)]);
-        const std::int32_t fy = std::int32_t(pos & 32767), gy = 32768 - fy;
-        std::uint8_t* d = reinterpret_cast<std::uint8_t*>(dst->Rows[std::size_t(i)]);
-        for (std::int32_t j = 0; j < dw; ++j, d += 3) {
-            const std::int32_t o = colOffset[std::size_t(j)];
-            // Four equal pixels give that pixel (the weights add up to 32768): flat areas skip
-            // the arithmetic. Word reads may take one byte past a row, which the allocation has.
-            std::uint32_t p0, p1, q0, q1;
-            std::memcpy(&p0, p + o, 4);
-            std::memcpy(&p1, p + o + 3, 4);
-            std::memcpy(&q0, q + o, 4);
-            std::memcpy(&q1, q + o + 3, 4);
-            if ((((p0 ^ p1) | (p0 ^ q0) | (p0 ^ q1)) & kPixelBytes) == 0) {
-                std::memcpy(d, p + o, 3);
-                continue;
+    // Rows are independent: they go to the cores of the machine, each at its own position.
+    ParallelRows(dst->Height, 64, [&](std::int64_t firstRow, std::int64_t lastRow) {
+        std::int64_t at = firstRow * stepY;
+        for (std::int32_t i = std::int32_t(firstRow); i < lastRow; ++i, at += stepY) {
+            const std::int32_t upper = std::int32_t(at >> 15);
+            const std::int32_t lower = Height == 1 ? upper : upper + 1;
+            const std::uint8_t* p = reinterpret_cast<const std::uint8_t*>(Rows[std::size_t(upper)]);
+            const std::uint8_t* q = reinterpret_cast<const std::uint8_t*>(Rows[std::size_t(lower)]);
+            const std::int32_t fy = std::int32_t(at & 32767), gy = 32768 - fy;
+            std::uint8_t* d = reinterpret_cast<std::uint8_t*>(dst->Rows[std::size_t(i)]);
+            for (std::int32_t j = 0; j < dw; ++j, d += 3) {
+                const std::int32_t o = colOffset[std::size_t(j)];
+                // Four equal pixels give that pixel (the weights add up to 32768): flat areas skip
+                // the arithmetic. Word reads may take one byte past a row, which the allocation has.
+                std::uint32_t p0, p1, q0, q1;
+                std::memcpy(&p0, p + o, 4);
+                std::memcpy(&p1, p + o + 3, 4);
+                std::memcpy(&q0, q + o, 4);
+                std::memcpy(&q1, q + o + 3, 4);
+                if ((((p0 ^ p1) | (p0 ^ q0) | (p0 ^ q1)) & kPixelBytes) == 0) {
+                    std::memcpy(d, p + o, 3);
+                    continue;
+                }
+                const std::int32_t fx = colFrac[std::size_t(j)];
+                const std::int32_t wP1 = (fx * gy) >> 15, wP = gy - wP1;
+                const std::int32_t wQ1 = (fx * fy) >> 15, wQ = fy - wQ1;
+                for (int c = 0; c < 3; ++c)
+                    d[c] = std::uint8_t(
+                        (std::uint32_t(p[o + c] * wP + p[o + 3 + c] * wP1 + q[o + c] * wQ + q[o + 3 + c] * wQ1)) >> 15);
             }
-            const std::int32_t fx = colFrac[std::size_t(j)];
-            const std::int32_t wP1 = (fx * gy) >> 15, wP = gy - wP1;
-            const std::int32_t wQ1 = (fx * fy) >> 15, wQ = fy - wQ1;
-            for (int c = 0; c < 3; ++c)
-                d[c] = std::uint8_t(
-                    (std::uint32_t(p[o + c] * wP + p[o + 3 + c] * wP1 + q[o + c] * wQ + q[o + 3 + c] * wQ1)) >> 15);
         }
-    }
+    });
 }
 
 }  // namespace grabwell

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/parallel_rows.h"
 #include "base/rounding.h"
 #include "render/colour_depth.h"
 #include "render/fast_bmp.h"
@@ -74,21 +75,28 @@ constexpr std::int32_t kBandRows = 16;
 void renderBandByBand(const Bitmap& source, const PictureOptions& o, int f, Bitmap& next) {
     const int w = source.width(), h = source.height();
     const PixelSteps steps(o);
-    TFastBMP band;
-    for (int y0 = 0; y0 < h; y0 += kBandRows) {
-        const int rows = std::min(kBandRows, h - y0);
-        band.SetSizeUncleared(w, rows);  // every pixel is read in below
-        requireSize(band, w, rows);
-        for (int k = 0; k < rows; ++k) source.readRowBgr24(y0 + k, band.Bits + std::size_t(k) * band.RowSize);
-        steps.apply(band);
-        if (o.flipHorizontal) FlipHorizontal(band);
-        if (o.flipVertical) {
-            for (int k = 0; k < rows; ++k)
-                next.drawBgr24(f, f + h - 1 - (y0 + k), band.Bits + std::size_t(k) * band.RowSize, w, 1, band.RowSize);
-        } else {
-            next.drawBgr24(f, f + y0, band.Bits, w, rows, band.RowSize);
+    // Bands are independent (each reads its own source rows and writes its own rows of the
+    // displayed picture), so they go to the cores of the machine.
+    const std::int64_t bands = (std::int64_t(h) + kBandRows - 1) / kBandRows;
+    ParallelRows(bands, 8, [&](std::int64_t firstBand, std::int64_t lastBand) {
+        TFastBMP band;
+        for (std::int64_t b = firstBand; b < lastBand; ++b) {
+            const int y0 = int(b * kBandRows);
+            const int rows = std::min(kBandRows, h - y0);
+            band.SetSizeUncleared(w, rows);  // every pixel is read in below
+            requireSize(band, w, rows);
+            for (int k = 0; k < rows; ++k) source.readRowBgr24(y0 + k, band.Bits + std::size_t(k) * band.RowSize);
+            steps.apply(band);
+            if (o.flipHorizontal) FlipHorizontal(band);
+            if (o.flipVertical) {
+                for (int k = 0; k < rows; ++k)
+                    next.drawBgr24(f, f + h - 1 - (y0 + k), band.Bits + std::size_t(k) * band.RowSize, w, 1,
+                                   band.RowSize);
+            } else {
+                next.drawBgr24(f, f + y0, band.Bits, w, rows, band.RowSize);
+            }
         }
-    }
+    });
 }
 
 // The bilinear resampling writes every pixel of its target except from a one-column source
