@@ -51,7 +51,12 @@ std::uint8_t* mapBlock(std::size_t capacity) {
 struct KeptBlock {
     std::uint8_t* data;
     std::size_t capacity;
+    int passedBy = 0;  // fresh blocks mapped while this one waited
 };
+
+// A kept block that this many fresh blocks passed by unused is of a size no longer asked for
+// (a region of another size, a picture since closed): it is handed back.
+constexpr int kStaleAfter = 4;
 
 // Large blocks let go, the longest unused first.
 class KeptBlocks {
@@ -59,18 +64,36 @@ public:
     // A kept block for size bytes, or nullptr. The smallest that fits, and only one that wastes
     // at most a quarter of itself: a large block is not spent on a much smaller picture.
     KeptBlock take(std::size_t size) {
-        const std::lock_guard lock(mutex_);
-        std::size_t best = blocks_.size();
-        for (std::size_t i = 0; i < blocks_.size(); ++i) {
-            const std::size_t c = blocks_[i].capacity;
-            if (c >= size && c - size <= c / 4 + kHugePage && (best == blocks_.size() || c < blocks_[best].capacity))
-                best = i;
+        std::vector<KeptBlock> dropped;
+        KeptBlock found{nullptr, 0};
+        {
+            const std::lock_guard lock(mutex_);
+            std::size_t best = blocks_.size();
+            for (std::size_t i = 0; i < blocks_.size(); ++i) {
+                const std::size_t c = blocks_[i].capacity;
+                if (c >= size && c - size <= c / 4 + kHugePage &&
+                    (best == blocks_.size() || c < blocks_[best].capacity))
+                    best = i;
+            }
+            if (best < blocks_.size()) {
+                found = blocks_[best];
+                blocks_.erase(blocks_.begin() + std::ptrdiff_t(best));
+                bytes_ -= found.capacity;
+            } else {
+                // A fresh block will be mapped: every kept one is passed by once more.
+                for (std::size_t i = 0; i < blocks_.size();) {
+                    if (++blocks_[i].passedBy < kStaleAfter) {
+                        ++i;
+                        continue;
+                    }
+                    dropped.push_back(blocks_[i]);
+                    bytes_ -= blocks_[i].capacity;
+                    blocks_.erase(blocks_.begin() + std::ptrdiff_t(i));
+                }
+            }
         }
-        if (best == blocks_.size()) return {nullptr, 0};
-        const KeptBlock b = blocks_[best];
-        blocks_.erase(blocks_.begin() + std::ptrdiff_t(best));
-        bytes_ -= b.capacity;
-        return b;
+        for (const KeptBlock& d : dropped) ::munmap(d.data, d.capacity);
+        return found;
     }
 
     void give(KeptBlock b) {
@@ -80,6 +103,7 @@ public:
             if (b.capacity > limit_) {
                 dropped.push_back(b);
             } else {
+                b.passedBy = 0;
                 blocks_.push_back(b);
                 bytes_ += b.capacity;
                 trim(dropped);
@@ -150,7 +174,7 @@ BigBuffer::BigBuffer(std::size_t size, bool zeroed) {
     if (b.data) {
         if (zeroed) std::memset(b.data, 0, size);
     } else {
-        b = {mapBlock(capacity), capacity};  // fresh pages are zero
+        b = {mapBlock(capacity), capacity, 0};  // fresh pages are zero
         if (!b.data) throw std::bad_alloc();
     }
     data_ = b.data;

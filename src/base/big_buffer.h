@@ -3,7 +3,8 @@
 // and marked for transparent huge pages where the kernel offers them: a picture is then faulted
 // in with a few hundred faults instead of thousands of 4 KiB ones. Large blocks let go are kept,
 // up to a limit, for the next picture of that size (the next capture asks for the same buffers),
-// instead of being handed back and faulted in again. Small blocks use the C heap.
+// instead of being handed back and faulted in again; a kept block that several fresh blocks pass
+// by unused (its size is no longer asked for) is handed back. Small blocks use the C heap.
 #include <cstddef>
 #include <cstdint>
 

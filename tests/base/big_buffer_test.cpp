@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace grabwell {
 namespace {
@@ -97,6 +98,16 @@ TEST_F(BigBufferTest, KeptBlocksStayWithinTheLimitTheLongestUnusedGoingFirst) {
     EXPECT_EQ(b2.data(), blockB);
     EXPECT_EQ(c2.data(), blockC);
     SetBigBufferKeepLimit(0);
+    EXPECT_EQ(BigBufferKeptBytes(), 0u);
+}
+
+TEST_F(BigBufferTest, AKeptBlockThatFreshBlocksKeepPassingByIsHandedBack) {
+    BigBuffer(6 * kMiB).reset();
+    EXPECT_EQ(BigBufferKeptBytes(), 6 * kMiB);
+    std::vector<BigBuffer> others;
+    for (int i = 0; i < 3; ++i) others.emplace_back(2 * kMiB);  // fresh: the kept block does not fit them
+    EXPECT_EQ(BigBufferKeptBytes(), 6 * kMiB);
+    others.emplace_back(2 * kMiB);
     EXPECT_EQ(BigBufferKeptBytes(), 0u);
 }
 
