@@ -99,6 +99,19 @@ void renderBandByBand(const Bitmap& source, const PictureOptions& o, int f, Bitm
     });
 }
 
+// The format the picture ends in when drawing into it straight gives the very bytes that drawing
+// into the device format and converting afterwards gives: the device format holds every colour
+// exactly (24 or 32 bits) and the colour depth asks for one without a colour table. Otherwise
+// Device, and the conversion follows the drawing.
+PixelFormat drawnFormat(int colorDepth) {
+    const PixelFormat device = concreteFormat(PixelFormat::Device);
+    const PixelFormat target = colourDepthFormat(colorDepth);
+    const bool exactDevice = device == PixelFormat::Bits24 || device == PixelFormat::Bits32;
+    const bool direct = target == PixelFormat::Bits15 || target == PixelFormat::Bits16 ||
+                        target == PixelFormat::Bits24 || target == PixelFormat::Bits32;
+    return exactDevice && direct ? target : PixelFormat::Device;
+}
+
 // The bilinear resampling writes every pixel of its target except from a one-column source
 // enlarged, which takes the nearest-pixel path.
 bool resamplingCoversEveryPixel(const TFastBMP& from, const TFastBMP& to) {
@@ -144,8 +157,9 @@ RenderResult RenderPicture(const Bitmap& source, const PictureOptions& options, 
     // worked, so a failed render leaves the previous picture. Every pixel of it is drawn below
     // (the frame outlines cover the border up to the picture area, the picture area is drawn
     // whole), so its pixels need no first value.
-    Bitmap next(W, H, PixelFormat::Device, Bitmap::Uninitialised{});
-    prepareForRendering(next);
+    const PixelFormat drawn = drawnFormat(options.colorDepth);
+    Bitmap next(W, H, drawn, Bitmap::Uninitialised{});
+    if (drawn == PixelFormat::Device) prepareForRendering(next);
     next.setTransparent(displayed.transparent());
     next.setTransparentColor(displayed.transparentColor());
 
@@ -202,7 +216,7 @@ RenderResult RenderPicture(const Bitmap& source, const PictureOptions& options, 
         }
     }
 
-    reduceColourDepth(next, options.colorDepth);
+    if (drawn == PixelFormat::Device) reduceColourDepth(next, options.colorDepth);
     displayed = std::move(next);
     return result;
 }
