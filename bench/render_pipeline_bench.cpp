@@ -56,8 +56,16 @@ void BM_PipelineEveryOptionNoRotation(benchmark::State& state) {
     run(state, o);
 }
 
+// One effect alone, the common case of a capture with a setting changed.
+void BM_PipelineBrightness(benchmark::State& state) {
+    PictureOptions o;
+    o.brightness = 40;
+    run(state, o);
+}
+
 }  // namespace
 
+BENCHMARK(BM_PipelineBrightness)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PipelineNeutral)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PipelineEveryOption)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PipelineEveryOptionNoRotation)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);

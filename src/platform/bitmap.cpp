@@ -139,9 +139,8 @@ void Bitmap::allocate(int width, int height, PixelFormat format, bool zero) {
     format_ = format;
     storage_ = concreteFormat(format);
     stride_ = rowStride(width_, storage_);
-    pixels_.clear();
-    pixels_.resize(std::size_t(stride_) * std::size_t(height_));
-    if (zero) std::fill(pixels_.begin(), pixels_.end(), std::uint8_t(0));
+    pixels_.reset();  // first, so that a kept block of this size can serve again
+    pixels_ = BigBuffer(std::size_t(stride_) * std::size_t(height_), zero);
     if (isIndexed(storage_)) {
         if (table_.empty() || (storage_ == PixelFormat::Bits1 && table_.size() > 2) ||
             (storage_ == PixelFormat::Bits4 && table_.size() > 16))

@@ -7,9 +7,9 @@
 // colour-table indices; 15 bits is 0RRRRRGGGGGBBBBB and 16 bits RRRRRGGGGGGBBBBB, little-endian;
 // 24 bits B,G,R; 32 bits B,G,R,X. A Device bitmap stores its pixels in the screen's format.
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "base/big_buffer.h"
 #include "platform/color.h"
 #include "platform/pixel_format.h"
 
@@ -83,22 +83,13 @@ public:
     void writeRowBgr24(int y, const std::uint8_t* in);
 
 private:
-    // Leaves new bytes uninitialised on resize; callers zero or fill them as they need.
-    template <class T>
-    struct DefaultInitAllocator : std::allocator<T> {
-        template <class U> struct rebind { using other = DefaultInitAllocator<U>; };
-        using std::allocator<T>::allocator;
-        template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
-        template <class U, class... A> void construct(U* p, A&&... a) { ::new (static_cast<void*>(p)) U(std::forward<A>(a)...); }
-    };
-
     void allocate(int width, int height, PixelFormat format, bool zero = true);
     void convertInto(Bitmap& target) const;
 
     int width_ = 0, height_ = 0, stride_ = 0;
     PixelFormat format_ = PixelFormat::Device;
     PixelFormat storage_ = PixelFormat::Bits32;
-    std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>> pixels_;
+    BigBuffer pixels_;
     std::vector<Rgb> table_;
     bool transparent_ = false;
     TColor transparentColor_ = clWhite;

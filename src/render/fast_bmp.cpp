@@ -5,7 +5,9 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <utility>
 
+#include "base/parallel_rows.h"
 #include "base/rounding.h"
 #include "platform/bitmap.h"
 
@@ -27,14 +29,18 @@ std::int64_t stretchIndex(std::int64_t i, std::int64_t n, std::int64_t m) { retu
 }  // namespace
 
 void TFastBMP::MakeEmpty() {
-    memory_.reset();
+    memory_.reset();  // first, so that a kept block of this size can serve the new size
     Bits = nullptr;
     Rows.clear();
     Width = Height = 0;
     RowSize = Gap = ByteSize = 0;
 }
 
-void TFastBMP::SetSize(std::int32_t width, std::int32_t height) {
+void TFastBMP::SetSize(std::int32_t width, std::int32_t height) { Allocate(width, height, true); }
+
+void TFastBMP::SetSizeUncleared(std::int32_t width, std::int32_t height) { Allocate(width, height, false); }
+
+void TFastBMP::Allocate(std::int32_t width, std::int32_t height, bool cleared) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == Width && height == Height) return;
@@ -43,20 +49,16 @@ void TFastBMP::SetSize(std::int32_t width, std::int32_t height) {
     MakeEmpty();
     if (rowSize > std::numeric_limits<std::int32_t>::max() || byteSize > std::numeric_limits<std::int32_t>::max())
         return;
-    std::uint8_t* memory = nullptr;
-    if (byteSize > 0) {
-        // Zeroed memory: a fresh buffer is black, not whatever the allocator had.
-        memory = static_cast<std::uint8_t*>(std::calloc(std::size_t(byteSize) + kSlack, 1));
-        if (!memory) return;
-    }
-    std::unique_ptr<std::uint8_t, FreeMemory> owned(memory);
+    BigBuffer memory;
     try {
+        // Cleared, a fresh buffer is black, not whatever the memory held before.
+        if (byteSize > 0) memory = BigBuffer(std::size_t(byteSize) + kSlack, cleared);
         Rows.resize(std::size_t(height));
     } catch (const std::bad_alloc&) {
         return;
     }
-    memory_ = std::move(owned);
-    Bits = memory_.get();
+    memory_ = std::move(memory);
+    Bits = memory_.data();
     Width = width;
     Height = height;
     RowSize = std::int32_t(rowSize);
@@ -64,17 +66,24 @@ void TFastBMP::SetSize(std::int32_t width, std::int32_t height) {
     ByteSize = std::int32_t(byteSize);
     for (std::int32_t y = 0; y < height; ++y)
         Rows[std::size_t(y)] = reinterpret_cast<TPixelBGR*>(Bits + std::size_t(y) * std::size_t(RowSize));
+    if (!cleared && byteSize > 0) {
+        const std::size_t used = std::size_t(width) * 3;
+        if (Gap > 0)
+            for (std::int32_t y = 0; y < height; ++y) std::memset(Bits + std::size_t(y) * RowSize + used, 0, std::size_t(Gap));
+        std::memset(Bits + byteSize, 0, kSlack);
+    }
 }
 
 void TFastBMP::LoadFromHandle(const Bitmap& bitmap) {
-    SetSize(bitmap.width(), bitmap.height());
+    // Every row is written below.
+    SetSizeUncleared(bitmap.width(), bitmap.height());
     if (Empty() || bitmap.width() != Width || bitmap.height() != Height) return;
     for (std::int32_t y = 0; y < Height; ++y) bitmap.readRowBgr24(y, reinterpret_cast<std::uint8_t*>(Rows[y]));
 }
 
 void TFastBMP::CopyFrom(const TFastBMP& src) {
     if (&src == this) return;
-    SetSize(src.Width, src.Height);
+    SetSizeUncleared(src.Width, src.Height);  // every byte is copied below
     if (Empty() || src.Empty() || src.ByteSize != ByteSize) return;
     std::memcpy(Bits, src.Bits, std::size_t(ByteSize));
 }
@@ -246,35 +255,38 @@ void TFastBMP::ResizeBilinearTo(TFastRGB& dstBase) const {
         colOffset[std::size_t(j)] = std::int32_t(pos >> 15) * 3;
         colFrac[std::size_t(j)] = std::int32_t(pos & 32767);
     }
-    pos = 0;
-    for (std::int32_t i = 0; i < dst->Height; ++i, pos += stepY) {
-        const std::int32_t upper = std::int32_t(pos >> 15);
-        const std::int32_t lower = Height == 1 ? upper : upper + 1;
-        const std::uint8_t* p = reinterpret_cast<const std::uint8_t*>(Rows[std::size_t(upper)]);
-        const std::uint8_t* q = reinterpret_cast<const std::uint8_t*>(Rows[std::size_t(lower)]);
-        const std::int32_t fy = std::int32_t(pos & 32767), gy = 32768 - fy;
-        std::uint8_t* d = reinterpret_cast<std::uint8_t*>(dst->Rows[std::size_t(i)]);
-        for (std::int32_t j = 0; j < dw; ++j, d += 3) {
-            const std::int32_t o = colOffset[std::size_t(j)];
-            // Four equal pixels give that pixel (the weights add up to 32768): flat areas skip
-            // the arithmetic. Word reads may take one byte past a row, which the allocation has.
-            std::uint32_t p0, p1, q0, q1;
-            std::memcpy(&p0, p + o, 4);
-            std::memcpy(&p1, p + o + 3, 4);
-            std::memcpy(&q0, q + o, 4);
-            std::memcpy(&q1, q + o + 3, 4);
-            if ((((p0 ^ p1) | (p0 ^ q0) | (p0 ^ q1)) & kPixelBytes) == 0) {
-                std::memcpy(d, p + o, 3);
-                continue;
+    // Rows are independent: they go to the cores of the machine, each at its own position.
+    ParallelRows(dst->Height, 64, [&](std::int64_t firstRow, std::int64_t lastRow) {
+        std::int64_t at = firstRow * stepY;
+        for (std::int32_t i = std::int32_t(firstRow); i < lastRow; ++i, at += stepY) {
+            const std::int32_t upper = std::int32_t(at >> 15);
+            const std::int32_t lower = Height == 1 ? upper : upper + 1;
+            const std::uint8_t* p = reinterpret_cast<const std::uint8_t*>(Rows[std::size_t(upper)]);
+            const std::uint8_t* q = reinterpret_cast<const std::uint8_t*>(Rows[std::size_t(lower)]);
+            const std::int32_t fy = std::int32_t(at & 32767), gy = 32768 - fy;
+            std::uint8_t* d = reinterpret_cast<std::uint8_t*>(dst->Rows[std::size_t(i)]);
+            for (std::int32_t j = 0; j < dw; ++j, d += 3) {
+                const std::int32_t o = colOffset[std::size_t(j)];
+                // Four equal pixels give that pixel (the weights add up to 32768): flat areas skip
+                // the arithmetic. Word reads may take one byte past a row, which the allocation has.
+                std::uint32_t p0, p1, q0, q1;
+                std::memcpy(&p0, p + o, 4);
+                std::memcpy(&p1, p + o + 3, 4);
+                std::memcpy(&q0, q + o, 4);
+                std::memcpy(&q1, q + o + 3, 4);
+                if ((((p0 ^ p1) | (p0 ^ q0) | (p0 ^ q1)) & kPixelBytes) == 0) {
+                    std::memcpy(d, p + o, 3);
+                    continue;
+                }
+                const std::int32_t fx = colFrac[std::size_t(j)];
+                const std::int32_t wP1 = (fx * gy) >> 15, wP = gy - wP1;
+                const std::int32_t wQ1 = (fx * fy) >> 15, wQ = fy - wQ1;
+                for (int c = 0; c < 3; ++c)
+                    d[c] = std::uint8_t(
+                        (std::uint32_t(p[o + c] * wP + p[o + 3 + c] * wP1 + q[o + c] * wQ + q[o + 3 + c] * wQ1)) >> 15);
             }
-            const std::int32_t fx = colFrac[std::size_t(j)];
-            const std::int32_t wP1 = (fx * gy) >> 15, wP = gy - wP1;
-            const std::int32_t wQ1 = (fx * fy) >> 15, wQ = fy - wQ1;
-            for (int c = 0; c < 3; ++c)
-                d[c] = std::uint8_t(
-                    (std::uint32_t(p[o + c] * wP + p[o + 3 + c] * wP1 + q[o + c] * wQ + q[o + 3 + c] * wQ1)) >> 15);
         }
-    }
+    });
 }
 
 }  // namespace grabwell

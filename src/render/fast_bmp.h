@@ -1,9 +1,8 @@
 #pragma once
 // The 24-bit pixel buffer: one TPixelBGR per pixel, rows padded to 4 bytes, owned memory.
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
+#include "base/big_buffer.h"
 #include "render/fast_rgb.h"
 
 namespace grabwell {
@@ -17,6 +16,9 @@ public:
     // (Re)creates the pixel memory for the size; the same size keeps the pixels. Negative sizes
     // count as 0. A size whose memory cannot be had leaves the buffer empty (0 x 0).
     void SetSize(std::int32_t width, std::int32_t height) override;
+    // The same for a buffer whose every pixel the caller writes next: the pixels are not cleared
+    // first (the padding is, so that nothing stale is ever read from it).
+    void SetSizeUncleared(std::int32_t width, std::int32_t height);
 
     // Drawing onto a platform bitmap (the device context of the original), clipped to it.
     void Draw(Bitmap& dc, std::int32_t x, std::int32_t y) const override;
@@ -45,11 +47,9 @@ public:
     const TPixelBGR& Pixel(std::int32_t x, std::int32_t y) const { return Rows[std::size_t(y)][x]; }
 
 private:
-    struct FreeMemory {
-        void operator()(std::uint8_t* p) const { std::free(p); }
-    };
     void MakeEmpty();
-    std::unique_ptr<std::uint8_t, FreeMemory> memory_;
+    void Allocate(std::int32_t width, std::int32_t height, bool cleared);
+    BigBuffer memory_;
 };
 
 }  // namespace grabwell

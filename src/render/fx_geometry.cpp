@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/parallel_rows.h"
 #include "base/rounding.h"
 
 namespace grabwell {
@@ -38,13 +39,14 @@ Span candidateColumns(double slope, double at0, double low, double high, std::in
 
 }  // namespace
 
-void SizeForRotation(const TFastBMP& src, TFastBMP& dst, long double angle) {
+void SizeForRotation(const TFastBMP& src, TFastBMP& dst, long double angle, bool cleared) {
     const long double r = std::fabs(angle) * kDegreesToRadians;
     const long double c = std::cos(r), s = std::sin(r);
     const long double w = src.Width, h = src.Height;
     const std::int64_t newWidth = RoundHalfEvenExtended(std::fabs(c * w) + std::fabs(s * h));
     const std::int64_t newHeight = RoundHalfEvenExtended(std::fabs(s * w) + std::fabs(c * h));
-    dst.SetSize(std::int32_t(newWidth), std::int32_t(newHeight));
+    if (cleared) dst.SetSize(std::int32_t(newWidth), std::int32_t(newHeight));
+    else dst.SetSizeUncleared(std::int32_t(newWidth), std::int32_t(newHeight));
 }
 
 namespace {
@@ -168,41 +170,46 @@ void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy
                              std::int64_t(src.Height), std::abs(std::int64_t(cx)), std::abs(std::int64_t(cy))}) <
                    kDoubleSafeCoordinate;
     // Destination pixels are independent, so they are visited in square tiles: a tile reads a
-    // compact patch of the source instead of a long diagonal through it.
+    // compact patch of the source instead of a long diagonal through it. Rows of tiles go to the
+    // cores of the machine, each computing its pixels exactly as one thread would.
     constexpr std::int32_t kTile = 64;
-    std::vector<RotateRow> rows(static_cast<std::size_t>(kTile));
-    const NearestEvenRounding nearest;
     const double dx0 = double(1 - 2 * std::int64_t(cx));  // column 0's centre from the turn centre, doubled
-    for (std::int32_t y0 = 0; y0 < dst.Height; y0 += kTile) {
-        const std::int32_t y1 = std::min(dst.Height, y0 + kTile);
-        std::int32_t bandFirst = dst.Width, bandLast = 0;
-        for (std::int32_t y = y0; y < y1; ++y) {
-            RotateRow& row = rows[std::size_t(y - y0)];
-            const long double dy = 2 * (std::int64_t(y) - cy) + 1;
-            row.dyS = dy * m.s;
-            row.dyC = dy * m.c;
-            row.dyS64 = double(dy) * s;
-            row.dyC64 = double(dy) * c;
-            const Span sx = candidateColumns(c, (dx0 * c - row.dyS64 - 1) / 2 + cx - offX, -0.5,
-                                             double(src.Width) - 0.5, dst.Width);
-            const Span sy = candidateColumns(s, (dx0 * s + row.dyC64 - 1) / 2 + cy - offY, -0.5,
-                                             double(src.Height) - 0.5, dst.Width);
-            row.first = std::max(sx.first, sy.first);
-            row.last = std::min(sx.last, sy.last);
-            if (row.first < row.last) {
-                bandFirst = std::min(bandFirst, row.first);
-                bandLast = std::max(bandLast, row.last);
-            }
-        }
-        for (std::int32_t x0 = bandFirst; x0 < bandLast; x0 += kTile)
+    const std::int64_t tileRows = (std::int64_t(dst.Height) + kTile - 1) / kTile;
+    ParallelRows(tileRows, 2, [&](std::int64_t firstTileRow, std::int64_t lastTileRow) {
+        std::vector<RotateRow> rows(static_cast<std::size_t>(kTile));
+        const NearestEvenRounding nearest;
+        for (std::int64_t t = firstTileRow; t < lastTileRow; ++t) {
+            const std::int32_t y0 = std::int32_t(t * kTile);
+            const std::int32_t y1 = std::min(dst.Height, y0 + kTile);
+            std::int32_t bandFirst = dst.Width, bandLast = 0;
             for (std::int32_t y = y0; y < y1; ++y) {
-                const RotateRow& row = rows[std::size_t(y - y0)];
-                const std::int32_t from = std::max(x0, row.first), to = std::min(x0 + kTile, row.last);
-                if (from < to)
-                    rotateRun(m, src, reinterpret_cast<std::uint8_t*>(dst.Rows[std::size_t(y)]), row, from, to, cx,
-                              nearest);
+                RotateRow& row = rows[std::size_t(y - y0)];
+                const long double dy = 2 * (std::int64_t(y) - cy) + 1;
+                row.dyS = dy * m.s;
+                row.dyC = dy * m.c;
+                row.dyS64 = double(dy) * s;
+                row.dyC64 = double(dy) * c;
+                const Span sx = candidateColumns(c, (dx0 * c - row.dyS64 - 1) / 2 + cx - offX, -0.5,
+                                                 double(src.Width) - 0.5, dst.Width);
+                const Span sy = candidateColumns(s, (dx0 * s + row.dyC64 - 1) / 2 + cy - offY, -0.5,
+                                                 double(src.Height) - 0.5, dst.Width);
+                row.first = std::max(sx.first, sy.first);
+                row.last = std::min(sx.last, sy.last);
+                if (row.first < row.last) {
+                    bandFirst = std::min(bandFirst, row.first);
+                    bandLast = std::max(bandLast, row.last);
+                }
             }
-    }
+            for (std::int32_t x0 = bandFirst; x0 < bandLast; x0 += kTile)
+                for (std::int32_t y = y0; y < y1; ++y) {
+                    const RotateRow& row = rows[std::size_t(y - y0)];
+                    const std::int32_t from = std::max(x0, row.first), to = std::min(x0 + kTile, row.last);
+                    if (from < to)
+                        rotateRun(m, src, reinterpret_cast<std::uint8_t*>(dst.Rows[std::size_t(y)]), row, from, to,
+                                  cx, nearest);
+                }
+        }
+    });
 }
 
 void FlipVertical(TFastBMP& buffer) {

@@ -6,8 +6,9 @@
 
 namespace grabwell {
 
-// Sizes dst to the box that holds src turned by angle degrees.
-void SizeForRotation(const TFastBMP& src, TFastBMP& dst, long double angle);
+// Sizes dst to the box that holds src turned by angle degrees. Cleared false: dst's pixels are
+// left uncleared, for a caller that fills them next.
+void SizeForRotation(const TFastBMP& src, TFastBMP& dst, long double angle, bool cleared = true);
 // Turns src by angle degrees (positive = clockwise on screen) about the pixel corner (cx, cy) of
 // dst, src centred in dst; dst pixels that map outside src are left as they are.
 void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy, long double angle);

@@ -46,6 +46,10 @@ void Contrast(TFastBMP& buffer, std::int32_t amount) {
 
 void Saturation(TFastBMP& buffer, std::int32_t amount) {
     if (buffer.Empty()) return;
+    SaturationTable(amount).Apply(buffer);
+}
+
+SaturationTable::SaturationTable(std::int32_t amount) : result_(768 * 256) {
     std::uint16_t S[256];
     std::int32_t G[768];
     // 32-bit product shifted logically and kept in 16 bits, as the table is declared.
@@ -53,10 +57,13 @@ void Saturation(TFastBMP& buffer, std::int32_t amount) {
     for (std::int32_t k = 0; k < 256; ++k) G[3 * k] = G[3 * k + 1] = G[3 * k + 2] = k - S[k];
     // The result of a channel depends only on the channel and the pixel's sum: one table of all
     // 768 x 256 answers turns each channel into a single read.
-    std::vector<std::uint8_t> result(768 * 256);
     for (std::int32_t sum = 0; sum < 768; ++sum)
-        for (std::int32_t c = 0; c < 256; ++c) result[std::size_t(sum) * 256 + std::size_t(c)] = ClampToByte(S[c] + G[sum]);
-    const std::uint8_t* table = result.data();
+        for (std::int32_t c = 0; c < 256; ++c) result_[std::size_t(sum) * 256 + std::size_t(c)] = ClampToByte(S[c] + G[sum]);
+}
+
+void SaturationTable::Apply(TFastBMP& buffer) const {
+    if (buffer.Empty()) return;
+    const std::uint8_t* table = result_.data();
     for (std::int32_t y = 0; y < buffer.Height; ++y) {
         std::uint8_t* p = reinterpret_cast<std::uint8_t*>(buffer.Rows[std::size_t(y)]);
         std::uint8_t* const end = p + std::size_t(buffer.Width) * 3;

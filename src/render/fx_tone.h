@@ -1,6 +1,7 @@
 #pragma once
 // Per-pixel tone and colour adjustments over lookup tables, in place.
 #include <cstdint>
+#include <vector>
 
 #include "render/fast_bmp.h"
 
@@ -12,6 +13,15 @@ void Brightness(TFastBMP& buffer, std::int32_t amount);
 void Contrast(TFastBMP& buffer, std::int32_t amount);
 // 0 gives the equal-weight grey, 256 is the identity, 510 about doubles the colour.
 void Saturation(TFastBMP& buffer, std::int32_t amount);
+// Saturation's answers for one amount, worked out once for a picture done band by band.
+class SaturationTable {
+public:
+    explicit SaturationTable(std::int32_t amount);
+    void Apply(TFastBMP& buffer) const;
+
+private:
+    std::vector<std::uint8_t> result_;  // 768 sums x 256 channel values
+};
 // Adds R, G and B to the red, green and blue channels, clamped.
 void ShiftColors(TFastBMP& buffer, std::int32_t r, std::int32_t g, std::int32_t b);
 // Every channel becomes (Blue + Green + Red) div 3.

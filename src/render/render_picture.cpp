@@ -4,10 +4,12 @@
 #include <climits>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "base/parallel_rows.h"
 #include "base/rounding.h"
 #include "render/colour_depth.h"
 #include "render/fast_bmp.h"
@@ -28,30 +30,92 @@ void requireSize(const TFastBMP& buffer, long long width, long long height) {
     if (width > 0 && height > 0 && (buffer.Width != width || buffer.Height != height)) throw std::bad_alloc();
 }
 
-// Options under which every pixel comes through as it is: no effect, no turn, no frame and the
-// source's own size.
-bool keepsEveryPixel(const PictureOptions& o, const Bitmap& source, const DisplayedSize& size) {
-    return size.frame == 0 && size.width == source.width() && size.height == source.height() && !source.empty() &&
-           o.brightness == 0 && o.contrast == 0 && o.saturation == 0 && o.red == 0 && o.green == 0 && o.blue == 0 &&
-           o.rotation == 0 && !o.flipVertical && !o.flipHorizontal && !o.emboss && !o.swapColors &&
-           !o.substituteColor && !o.sharpen && !o.grayScale && !o.invert;
+// Options under which the picture area is the source at its own size and every step either
+// changes each pixel by itself alone (the tone and colour steps) or moves whole rows and columns
+// (the flips): no turn, no emboss, no sharpen. Each pixel's steps then give the same colour in
+// any order with the moves, so the picture can be made a band of rows at a time, straight from
+// the source into the displayed picture: the same bytes without picture-sized work buffers.
+bool worksBandByBand(const PictureOptions& o, const Bitmap& source, const DisplayedSize& size) {
+    return !source.empty() && size.width - 2 * size.frame == source.width() &&
+           size.height - 2 * size.frame == source.height() && o.rotation == 0 && !o.emboss && !o.sharpen;
 }
 
-// What the work buffers would do for such options (load as 24-bit rows, copy at the same size,
-// draw at the origin, covering the white fill and the outline), one row at a time: the same
-// bytes without two picture-sized buffers, the bulk of a plain capture on a large screen.
-void copyRowByRow(const Bitmap& source, Bitmap& next) {
-    std::vector<std::uint8_t> line(std::size_t(source.width()) * 3);
-    for (int y = 0; y < source.height(); ++y) {
-        source.readRowBgr24(y, line.data());
-        next.drawBgr24(0, y, line.data(), source.width(), 1, source.width() * 3);
-    }
-}
-
-// Row by row only where drawing a row needs no colour matching set up per call.
+// Row by row only where drawing rows needs no colour matching set up per call.
 bool drawsRowsDirectly(const Bitmap& next) {
     const PixelFormat pf = next.storageFormat();
     return pf == PixelFormat::Bits32 || pf == PixelFormat::Bits24 || pf == PixelFormat::Bits16 || pf == PixelFormat::Bits15;
+}
+
+// The steps that change each pixel by itself, in the pipeline's order, with the saturation
+// table worked out once for all bands.
+class PixelSteps {
+public:
+    explicit PixelSteps(const PictureOptions& o) : o_(o) {
+        if (o.saturation != 0) saturation_.emplace(o.saturation + 255);
+    }
+    void apply(TFastBMP& b) const {
+        if (o_.brightness != 0) Brightness(b, o_.brightness);
+        if (o_.contrast != 0) Contrast(b, o_.contrast);
+        if (saturation_) saturation_->Apply(b);
+        if (o_.red != 0 || o_.green != 0 || o_.blue != 0) ShiftColors(b, o_.red, o_.green, o_.blue);
+        if (o_.swapColors) SwapColors(b, o_.color1, o_.color2);
+        if (o_.substituteColor) ReplaceColor(b, o_.color1, o_.color2);
+        if (o_.grayScale) GrayScale(b);
+        if (o_.invert) Invert(b);
+    }
+
+private:
+    const PictureOptions& o_;
+    std::optional<SaturationTable> saturation_;
+};
+
+// Bands small enough to stay in the cache between the steps.
+constexpr std::int32_t kBandRows = 16;
+
+void renderBandByBand(const Bitmap& source, const PictureOptions& o, int f, Bitmap& next) {
+    const int w = source.width(), h = source.height();
+    const PixelSteps steps(o);
+    // Bands are independent (each reads its own source rows and writes its own rows of the
+    // displayed picture), so they go to the cores of the machine.
+    const std::int64_t bands = (std::int64_t(h) + kBandRows - 1) / kBandRows;
+    ParallelRows(bands, 8, [&](std::int64_t firstBand, std::int64_t lastBand) {
+        TFastBMP band;
+        for (std::int64_t b = firstBand; b < lastBand; ++b) {
+            const int y0 = int(b * kBandRows);
+            const int rows = std::min(kBandRows, h - y0);
+            band.SetSizeUncleared(w, rows);  // every pixel is read in below
+            requireSize(band, w, rows);
+            for (int k = 0; k < rows; ++k) source.readRowBgr24(y0 + k, band.Bits + std::size_t(k) * band.RowSize);
+            steps.apply(band);
+            if (o.flipHorizontal) FlipHorizontal(band);
+            if (o.flipVertical) {
+                for (int k = 0; k < rows; ++k)
+                    next.drawBgr24(f, f + h - 1 - (y0 + k), band.Bits + std::size_t(k) * band.RowSize, w, 1,
+                                   band.RowSize);
+            } else {
+                next.drawBgr24(f, f + y0, band.Bits, w, rows, band.RowSize);
+            }
+        }
+    });
+}
+
+// The format the picture ends in when drawing into it straight gives the very bytes that drawing
+// into the device format and converting afterwards gives: the device format holds every colour
+// exactly (24 or 32 bits) and the colour depth asks for one without a colour table. Otherwise
+// Device, and the conversion follows the drawing.
+PixelFormat drawnFormat(int colorDepth) {
+    const PixelFormat device = concreteFormat(PixelFormat::Device);
+    const PixelFormat target = colourDepthFormat(colorDepth);
+    const bool exactDevice = device == PixelFormat::Bits24 || device == PixelFormat::Bits32;
+    const bool direct = target == PixelFormat::Bits15 || target == PixelFormat::Bits16 ||
+                        target == PixelFormat::Bits24 || target == PixelFormat::Bits32;
+    return exactDevice && direct ? target : PixelFormat::Device;
+}
+
+// The bilinear resampling writes every pixel of its target except from a one-column source
+// enlarged, which takes the nearest-pixel path.
+bool resamplingCoversEveryPixel(const TFastBMP& from, const TFastBMP& to) {
+    return !from.Empty() && (from.Width > 1 || (from.Width == to.Width && from.Height == to.Height));
 }
 
 }  // namespace
@@ -93,25 +157,21 @@ RenderResult RenderPicture(const Bitmap& source, const PictureOptions& options, 
     // worked, so a failed render leaves the previous picture. Every pixel of it is drawn below
     // (the frame outlines cover the border up to the picture area, the picture area is drawn
     // whole), so its pixels need no first value.
-    Bitmap next(W, H, PixelFormat::Device, Bitmap::Uninitialised{});
-    prepareForRendering(next);
+    const PixelFormat drawn = drawnFormat(options.colorDepth);
+    Bitmap next(W, H, drawn, Bitmap::Uninitialised{});
+    if (drawn == PixelFormat::Device) prepareForRendering(next);
     next.setTransparent(displayed.transparent());
     next.setTransparentColor(displayed.transparentColor());
 
-    if (keepsEveryPixel(options, source, size) && drawsRowsDirectly(next)) {
-        copyRowByRow(source, next);
-        result.rotation = 0;
+    for (int i = 0; i <= f; ++i) next.frameRect(i, i, W - i, H - i, options.frameColor);
+    result.rotation = options.rotation;
+    if (worksBandByBand(options, source, size) && drawsRowsDirectly(next)) {
+        renderBandByBand(source, options, f, next);
     } else {
-        for (int i = 0; i <= f; ++i) next.frameRect(i, i, W - i, H - i, options.frameColor);
-
         const TPixelBGR white = ColorToPixel(clWhite);
         // Held through pointers so that the rotated picture can take the work buffer's place
         // without a copy: the same pixels, padding included, with one buffer less alive.
         auto work = std::make_unique<TFastBMP>();
-        TFastBMP output;
-        output.SetSize(W - 2 * f, H - 2 * f);
-        requireSize(output, W - 2 * f, H - 2 * f);
-        FillRect(output, 0, 0, W - 2 * f, H - 2 * f, white);
         work->LoadFromHandle(source);
         requireSize(*work, source.width(), source.height());
 
@@ -121,12 +181,11 @@ RenderResult RenderPicture(const Bitmap& source, const PictureOptions& options, 
         if (options.red != 0 || options.green != 0 || options.blue != 0)
             ShiftColors(*work, options.red, options.green, options.blue);
 
-        result.rotation = options.rotation;
         if (options.rotation != 0) {
             result.rotation = SnapRotation(options.rotation);
             const long double angle = result.rotation;
             auto rotation = std::make_unique<TFastBMP>();
-            SizeForRotation(*work, *rotation, angle);
+            SizeForRotation(*work, *rotation, angle, false);  // filled white next
             if (rotation->Empty() && !work->Empty()) throw std::bad_alloc();
             FillRect(*rotation, 0, 0, rotation->Width, rotation->Height, white);
             Rotate(*work, *rotation, rotation->Width / 2, rotation->Height / 2, angle);
@@ -142,11 +201,22 @@ RenderResult RenderPicture(const Bitmap& source, const PictureOptions& options, 
         if (options.grayScale) GrayScale(*work);
         if (options.invert) Invert(*work);
 
-        work->ResizeBilinearTo(output);
-        output.Draw(next, f, f);
+        const int areaW = W - 2 * f, areaH = H - 2 * f;
+        if (!work->Empty() && work->Width == areaW && work->Height == areaH) {
+            // Resampling to the same size is a copy: the work buffer is drawn itself.
+            work->Draw(next, f, f);
+        } else {
+            TFastBMP output;
+            output.SetSizeUncleared(areaW, areaH);
+            requireSize(output, areaW, areaH);
+            // White shows where nothing is resampled (an empty picture).
+            if (!resamplingCoversEveryPixel(*work, output)) FillRect(output, 0, 0, areaW, areaH, white);
+            work->ResizeBilinearTo(output);
+            output.Draw(next, f, f);
+        }
     }
 
-    reduceColourDepth(next, options.colorDepth);
+    if (drawn == PixelFormat::Device) reduceColourDepth(next, options.colorDepth);
     displayed = std::move(next);
     return result;
 }
