@@ -215,6 +215,14 @@ Please start Grabwell again!  </translation>
         <source>PNG 图象</source>
         <translation>PNG Image</translation>
     </message>
+    <message>
+        <source>点击显示选项         <byte value="xd"/>
+Ctrl + 点击挑选交换颜色         <byte value="xd"/>
+Shift + 点击挑选框架颜色         </source>
+        <translation>Click to show the options         <byte value="xd"/>
+Ctrl + Click to pick the swap color         <byte value="xd"/>
+Shift + Click to pick the edge color         </translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox1</name>
@@ -961,22 +969,6 @@ Shift + Click to pick the edge color         </translation>
     <message>
         <source> 第四显示器</source>
         <translation> Fourth Monitor</translation>
-    </message>
-    <message>
-        <source>点击显示选项         </source>
-        <translation>Click to show the options         </translation>
-    </message>
-    <message>
-        <source>点击隐藏选项         </source>
-        <translation>Click to hide the options         </translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-Ctrl + 点击挑选交换颜色         <byte value="xd"/>
-Shift + 点击挑选框架颜色         </source>
-        <translation><byte value="xd"/>
-Ctrl + Click to pick the swap color         <byte value="xd"/>
-Shift + Click to pick the edge color         </translation>
     </message>
     <message>
         <source> 清除历史列表</source>

@@ -10,6 +10,8 @@ namespace grabwell {
     // The picture view's hint (PictureViewHint) and the status bar's (kStatusBarHint).
     QT_TRANSLATE_NOOP("CoreTexts",
                       "点击隐藏选项         \r\nCtrl + 点击挑选交换颜色         \r\nShift + 点击挑选框架颜色         "),
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "点击显示选项         \r\nCtrl + 点击挑选交换颜色         \r\nShift + 点击挑选框架颜色         "),
     QT_TRANSLATE_NOOP("CoreTexts", "图片大小和系统信息"),
     // The colour counts of the status bar (ColorText).
     QT_TRANSLATE_NOOP("CoreTexts", "2 色    "),

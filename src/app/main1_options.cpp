@@ -17,6 +17,7 @@
 #include "app/capitals_edit.h"
 #include "app/color_panel.h"
 #include "app/command_guard.h"
+#include "app/interface_language.h"
 #include "app/main1.h"
 #include "app/picture_view.h"
 #include "app/qt_conversions.h"
@@ -25,6 +26,7 @@
 #include "render/repeated_sharpen.h"
 #include "render/rotation_snap.h"
 #include "render/typed_size.h"
+#include "shell/workbench_texts.h"
 #include "ui_main1.h"
 
 namespace grabwell {
@@ -211,11 +213,7 @@ void TMain1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPo
     const bool hide = ui_->PageControl1->isVisible();
     ui_->PageControl1->setVisible(!hide);
     PlaceAnchored();
-    const QString first = hide ? QCoreApplication::translate("TMain1", "点击显示选项         ")
-                               : QCoreApplication::translate("TMain1", "点击隐藏选项         ");
-    const QString rest = QCoreApplication::translate(
-        "TMain1", "\r\nCtrl + 点击挑选交换颜色         \r\nShift + 点击挑选框架颜色         ");
-    ui_->Image1->setToolTip(first + rest);
+    ui_->Image1->setToolTip(Translated(PictureViewHint(!hide)));
 }
 
 }  // namespace grabwell

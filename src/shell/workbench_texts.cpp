@@ -12,9 +12,9 @@ std::string EditorButtonHint(const std::string& editor) {
     return "Bmp Editor = " + (slash == std::string::npos ? editor : editor.substr(slash + 1));
 }
 
-std::string PictureViewHint() {
-    return "点击隐藏选项         \r\n"
-           "Ctrl + 点击挑选交换颜色         \r\n"
+std::string PictureViewHint(bool optionsShown) {
+    return std::string(optionsShown ? "点击隐藏选项         " : "点击显示选项         ") +
+           "\r\nCtrl + 点击挑选交换颜色         \r\n"
            "Shift + 点击挑选框架颜色         ";
 }
 

@@ -13,8 +13,9 @@ std::string PrintButtonHint(const std::string& selectedPrinter);
 // ToolButton5's hint: the chosen editor's file name, or the default editor.
 std::string EditorButtonHint(const std::string& editor);
 
-// The picture view's hint: three lines, each with nine trailing spaces, joined by CR LF.
-std::string PictureViewHint();
+// The picture view's hint: three lines, each with nine trailing spaces, joined by CR LF. The first
+// says what a click does: hide the options while they are shown, show them while hidden.
+std::string PictureViewHint(bool optionsShown = true);
 
 // On showing: a window whose left edge lies right of the desktop's width, whose top lies below
 // its height, or which is wider or taller than the desktop, covers the primary screen at 0, 0.

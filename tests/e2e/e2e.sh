@@ -208,11 +208,8 @@ case_print_screen() {
   xsetroot -solid '#336699'
   start_grabwell
   ready Print
-  xdotool key Print
-  wait_for 10 "the workbench" workbench_shown
   local id
-  id=$(workbench)
-  wait_for 5 "the picture of the desktop 336699" picture_shows "$id" 336699
+  id=$(workbench_with_desktop 336699)
   screenshot workbench
   xsetroot -solid '#993311'
   xdotool key Print
