@@ -146,6 +146,21 @@ void readInput(png_structp png, png_bytep data, png_size_t length) {
     in->at += length;
 }
 
+// libpng sets aside a chunk's declared length before it reads the chunk, so four forged bytes
+// could have it ask for up to 2 GiB. Every chunk it reads whole (those before the pixels; the
+// pixel chunks are read as a stream) must lie inside the file.
+bool chunksInsideFile(std::span<const std::uint8_t> file) {
+    std::size_t at = sizeof kSignature;
+    while (file.size() - at >= 8) {
+        if (std::memcmp(&file[at + 4], "IDAT", 4) == 0) return true;
+        const std::size_t length = std::size_t(file[at]) << 24 | std::size_t(file[at + 1]) << 16 |
+                                   std::size_t(file[at + 2]) << 8 | file[at + 3];
+        if (length + 12 > file.size() - at) return false;  // with its type and checksum
+        at += length + 12;
+    }
+    return true;  // libpng finds what is missing
+}
+
 // Turns a row as libpng gives it into a row of the bitmap. Null: libpng's row is the bitmap's.
 using RowConverter = void (*)(const std::uint8_t* in, std::uint8_t* out, int width);
 
@@ -308,6 +323,7 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {
 Bitmap DecodePng(std::span<const std::uint8_t> file) {
     if (file.size() < sizeof kSignature || !std::equal(std::begin(kSignature), std::end(kSignature), file.begin()))
         throw DecodeError("it is not a PNG file (no PNG signature)");
+    if (!chunksInsideFile(file)) throw DecodeError("the PNG data is damaged (the file ends early)");
     ReadJob job;
     if (!job.run(file)) {
         if (job.sizeRefused) throw DecodeError(job.sizeMessage);

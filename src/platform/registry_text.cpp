@@ -1,5 +1,6 @@
 #include "platform/registry_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/byte_order.h"
@@ -126,6 +127,8 @@ private:
         } else if (!rest.empty() && rest.front() == '"') {
             std::string text;
             if (!trimLeft(readQuoted(rest, text)).empty()) fail("text after the closing quote");
+            // A text ends at its first zero, as every text of the registry does (hex(1) too).
+            text.resize(std::min(text.size(), text.find('\0')));
             data_.setValue(key_, name, RegValue::string(std::move(text)));
         } else if (rest.substr(0, 6) == "dword:") {
             data_.setValue(key_, name, RegValue::integer(readDword(rest.substr(6))));

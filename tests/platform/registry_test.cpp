@@ -168,6 +168,16 @@ TEST(RegistryText, BlankContinuationLineEndsAnEmptyByteList) {
     EXPECT_EQ(d.findValue("HKEY_CURRENT_USER\\K", "B")->dword, 2);
 }
 
+// A zero inside a quoted text ends it, as it ends a hex(1) text: what is read is what the next
+// save writes and the next read gives back.
+TEST(RegistryText, QuotedTextEndsAtItsFirstZero) {
+    const std::string zero(1, '\0');
+    const RegistryData d = parseRegistryText("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\K]\n"
+                                             "\"A\"=\"ab" + zero + "cd\"\n");
+    EXPECT_EQ(*d.findValue("HKEY_CURRENT_USER\\K", "A"), RegValue::string("ab"));
+    EXPECT_EQ(parseRegistryText(formatRegistryText(d)), d);
+}
+
 struct BadText {
     const char* what;
     std::string text;
