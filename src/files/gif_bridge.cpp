@@ -74,6 +74,10 @@ Bitmap DecodeGif(std::span<const std::uint8_t> bytes) {
     std::istream in(&buffer);
     TGIFImage gif;
     if (gifLoadWarnings()) gif.SetOnWarning(gifLoadWarnings());
+    // The picture limit every reader keeps (it may have been lowered).
+    GifReadLimits limits = gif.ReadLimits();
+    limits.MaxFramePixels = std::uint64_t(MaxPicturePixels());
+    gif.SetReadLimits(limits);
     gif.LoadFromStream(in);
     return gif.GetBitmap();
 }

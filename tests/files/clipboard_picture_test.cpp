@@ -6,6 +6,8 @@
 #include "files/bmp_file.h"
 #include "files/gif_bridge.h"
 #include "files/jpeg_codec.h"
+#include "files/picture_errors.h"
+#include "files/png_codec.h"
 #include "files_test_util.h"
 
 namespace grabwell {
@@ -153,6 +155,27 @@ TEST(ClipboardPicture, DamagedDataIsAClearError) {
             EXPECT_GT(std::string(e.what()).size(), prefix.size()) << "names the fault";
         }
     }
+}
+
+// The picture size limit holds for every type a paste reads: a small file can not make the
+// program set aside the memory of a picture beyond it.
+TEST(ClipboardPicture, EveryPastedTypeKeepsThePictureLimit) {
+    Bitmap picture = test::ColourfulPicture(16, 8, PixelFormat::Bits8);  // 128 pixels
+    const std::pair<std::string_view, std::vector<std::uint8_t>> cases[] = {
+        {kPngType, EncodePng(picture)},
+        {kBmpType, EncodeBmp(picture)},
+        {kGifType, EncodeGif(picture, false)},
+        {kIcoType, TwoByTwoIcon()},
+        {kJpegType, EncodeJpeg(picture, 90)},
+    };
+    const long long limit = MaxPicturePixels();
+    for (const auto& [type, bytes] : cases) {
+        SetMaxPicturePixels(type == kIcoType ? 3 : 127);
+        EXPECT_THROW(DecodeClipboardPicture(type, bytes), ClipboardPictureError) << type;
+        SetMaxPicturePixels(type == kIcoType ? 4 : 128);
+        EXPECT_NO_THROW(DecodeClipboardPicture(type, bytes)) << type;
+    }
+    SetMaxPicturePixels(limit);
 }
 
 }  // namespace
