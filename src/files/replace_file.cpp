@@ -72,6 +72,17 @@ void replaceWith(const std::string& target, const ByteSpans& bytes, const struct
         ::unlink(tempPath.c_str());
         throw;
     }
+    // The bytes reach the disk before the name does: a crash after the rename never leaves an
+    // empty or half-written picture under the target's name.
+    int synced;
+    do synced = ::fdatasync(fd);
+    while (synced != 0 && errno == EINTR);
+    if (synced != 0) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(tempPath.c_str());
+        throw FileWriteError(systemError("Can not write", target, err));
+    }
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(tempPath.c_str());
