@@ -1031,13 +1031,13 @@ case_fault_picture_folder() {
   [[ $(entries_in "$PICTURES") == "MyPicture1.bmp " ]] || fail "after the read-only folder: $(entries_in "$PICTURES")"
   save_by_key F12 "$PICTURES/MyPicture2.bmp"
 
-  prlimit --pid "$GW_PID" --fsize=1000000 || fail "cannot limit the file size"
+  prlimit --pid "$GW_PID" --fsize=1000000: || fail "cannot limit the file size"
   wait_for 5 "the popup to go" popup_hidden
   xdotool key F12
   box_says "Invalid Picture Type" filled
   kill -0 "$GW_PID" 2>/dev/null || fail "grabwell ended"
   [[ $(entries_in "$PICTURES") == "MyPicture1.bmp MyPicture2.bmp " ]] || fail "after the full folder: $(entries_in "$PICTURES")"
-  prlimit --pid "$GW_PID" --fsize=unlimited
+  prlimit --pid "$GW_PID" --fsize=unlimited: || fail "cannot lift the file-size limit"
   save_by_key F12 "$PICTURES/MyPicture3.bmp"
   read -r w h <<<"$(root_size)"
   [[ $(gif_info "$PICTURES/MyPicture3.bmp" 0 0 | cut -d' ' -f1-2) == "$w $h" ]] ||
