@@ -1050,8 +1050,10 @@ case_fault_picture_folder() {
 case_fault_clipboard_owner_gone() {
   xsetroot -solid '#336699'
   convert -size 320x240 xc:'#CC3311' "$HOME/in.png"
+  start_a11y_bus
   start_grabwell
   ready Print
+  /usr/bin/python3 "$A11Y" ready 10 || fail "grabwell is not on the accessibility bus"
   local id owner
   id=$(workbench_with_desktop 336699)
   xclip -quiet -selection clipboard -t image/png -i "$HOME/in.png" 2>>"$OUT/xclip.log" &
@@ -1061,16 +1063,18 @@ case_fault_clipboard_owner_gone() {
   wait "$owner" 2>/dev/null
   wait_for 5 "the clipboard to have no owner" sh -c "! /usr/bin/python3 '$CHECK' owned CLIPBOARD"
   xdotool windowactivate --sync "$id" key ctrl+v
-  answer_error_box no-owner
+  box_says '~剪贴板中没有图片！' no-owner
   /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
   picture_shows "$id" 336699 || fail "the picture changed to $(picture_pixel "$id")"
 
   start_helper fickle-owner.log /usr/bin/python3 "$FAULTS" fickle-owner image/png "$HOME/owner.ready"
   wait_for 5 "the fickle owner" test -e "$HOME/owner.ready"
   owner=${HELPER_PIDS[-1]}
+  local asked=$SECONDS
   xdotool windowactivate --sync "$id" key ctrl+v
   wait_for 10 "the owner to end at the request" gone "$owner"
-  answer_error_box owner-ended
+  box_says '~Can not read the picture on the clipboard (image/png)' owner-ended
+  log "the box came $((SECONDS - asked)) s after the paste"
   /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
   picture_shows "$id" 336699 || fail "the picture changed to $(picture_pixel "$id")"
   kill -0 "$GW_PID" 2>/dev/null || fail "grabwell ended"
