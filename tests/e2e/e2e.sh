@@ -939,7 +939,11 @@ desktop_pid() {
   local pid
   while read -r pid; do [[ $(cat "/proc/$pid/comm" 2>/dev/null) == "$1" ]] && echo "$pid"; done <"$TEST_DESKTOP_DIR/pids"
 }
-gone() { ! kill -0 "$1" 2>/dev/null; }
+gone() { # gone PID : ended (a zombie waiting for its reaper counts as gone)
+  local state
+  state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) || return 0
+  [[ -z $state || $state == Z ]]
+}
 # Every entry of a folder, hidden ones too.
 entries_in() { (cd "$1" && ls -A | sort | tr '\n' ' '); }
 
@@ -977,8 +981,8 @@ case_fault_tray_restart() {
   exit_by_tray
 }
 
-# The window manager replaced while the program runs: the hotkeys still work, and the workbench
-# shows under the new window manager.
+# The window manager replaced while the program runs, then killed outright and another started:
+# each time the hotkeys still work, and the workbench shows under the window manager of the time.
 case_fault_wm_replaced() {
   xsetroot -solid '#336699'
   start_grabwell
@@ -995,8 +999,16 @@ case_fault_wm_replaced() {
   xprop -id "$id" _NET_FRAME_EXTENTS | grep -q '= ' || fail "the new window manager does not frame the workbench"
   xdotool windowactivate --sync "$id" key Escape
   wait_for 10 "the workbench to close" workbench_hidden
-  xdotool key Print
-  wait_for 10 "the workbench again" workbench_shown
+
+  local crashed=${HELPER_PIDS[-1]}
+  kill -KILL "$crashed"
+  wait "$crashed" 2>/dev/null
+  wait_for 10 "no window manager" sh -c "! /usr/bin/python3 '$CHECK' owned WM_S0"
+  start_helper openbox-third.log openbox --sm-disable --config-file "$TEST_DESKTOP_DIR/openbox-rc.xml" \
+    --startup "touch '$HOME/wm-third.ready'"
+  wait_for 10 "another window manager" test -e "$HOME/wm-third.ready"
+  id=$(workbench_with_desktop 336699)
+  xprop -id "$id" _NET_FRAME_EXTENTS | grep -q '= ' || fail "the third window manager does not frame the workbench"
 }
 
 # The picture folder removed, made read-only, and filled (a file-size limit on the program) during
