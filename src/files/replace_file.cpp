@@ -40,21 +40,24 @@ int createTemporaryBeside(const std::string& target, std::string& tempPath) {
     throw FileWriteError("Can not create a temporary file beside " + target);
 }
 
+// Takes ".DIGITS" off the end of name and gives the digits; empty (name unchanged) when it does
+// not end so.
+std::string_view takeTrailingNumber(std::string_view& name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == name.size()) return {};
+    const std::string_view digits = name.substr(dot + 1);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
+    name = name.substr(0, dot);
+    return digits;
+}
+
 // The process that made a temporary file named as createTemporaryBeside names it
 // (".NAME.PID.COUNTER.tmp"); 0 for any other name.
 pid_t writerOfTemporary(std::string_view name) {
     if (name.size() < 2 || name.front() != '.' || !name.ends_with(kTemporarySuffix)) return 0;
     name.remove_suffix(kTemporarySuffix.size());
-    const auto number = [&name]() -> std::string_view {
-        const std::size_t dot = name.rfind('.');
-        if (dot == std::string_view::npos || dot + 1 == name.size()) return {};
-        const std::string_view digits = name.substr(dot + 1);
-        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
-        name = name.substr(0, dot);
-        return digits;
-    };
-    if (number().empty()) return 0;  // the counter
-    const std::string_view pid = number();
+    if (takeTrailingNumber(name).empty()) return 0;  // the counter
+    const std::string_view pid = takeTrailingNumber(name);
     if (pid.empty() || pid.size() > 9 || name.size() < 2) return 0;  // ".NAME" is left
     return pid_t(std::stol(std::string(pid)));
 }
