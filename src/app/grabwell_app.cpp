@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "app/tray1.h"
 #include "config/taken_hotkeys.h"
+#include "files/replace_file.h"
 #include "platform/registry_file.h"
 
 namespace grabwell {
@@ -55,6 +56,10 @@ GrabwellApp::GrabwellApp(ProgramParts parts) {
     info_ = std::make_unique<TInfo1>();
     program_->Core = std::make_unique<ProgramCore>(*program_, *tray_, *main_, *info_);
     main_->FormCreate();
+    // A save cut short (the program killed during a write) left its temporary file beside the
+    // picture; the folders the settings name are cleared of such files.
+    RemoveStaleTemporaries(program_->Settings.AutoFolder);
+    RemoveStaleTemporaries(program_->Settings.SaveFolder);
     // Once per start, after the workbench has registered the stored keys.
     ReportKeysHeldElsewhere(*program_);
     program_->Platform->OnHotkey = [p = program_.get()](int id) {

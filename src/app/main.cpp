@@ -1,4 +1,5 @@
 // Grabwell: a resident screen-capture and picture-printing program for the X11 desktop.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -62,6 +63,16 @@ void announceWaylandSession(grabwell::TInfo1& popup) {
     wait->start();
 }
 
+// A write beyond the file-size limit (RLIMIT_FSIZE) then fails with EFBIG and is reported like
+// any failed save, instead of SIGXFSZ ending the program. A handler, not SIG_IGN: programs this
+// one starts (the editor) get the default action back.
+void failWritesBeyondTheSizeLimit() {
+    struct sigaction action {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -86,6 +97,7 @@ int main(int argc, char* argv[]) {
     grabwell::SingleInstanceLock lock;
     if (lock.acquire() == grabwell::SingleInstanceLock::Result::AlreadyRunning) return 0;
 
+    failWritesBeyondTheSizeLimit();
     QApplication app(argc, argv);
     // The interface in the user's language where a catalogue has it (LANGUAGE, LANG, ...).
     grabwell::InstallInterfaceLanguage(app, QLocale());

@@ -28,4 +28,9 @@ void WriteFileReplacing(const std::string& path, const ByteSpans& pieces);
 // otherwise FileWriteError.
 void WriteOwnFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Removes from folder the temporary files that the writes above left when their process ended
+// before the rename (killed during a save): those of our own user whose process is gone. The
+// temporaries of running processes stay; an unreadable folder is left as it is.
+void RemoveStaleTemporaries(const std::string& folder);
+
 }  // namespace grabwell

@@ -931,5 +931,238 @@ case_english() {
   [[ -z $(workbench) ]] || fail "a workbench with the source title is shown"
 }
 
+# ---- faults survived: the desktop around the program failing or changing under it ----
+
+FAULTS=$HERE/faults.py
+# The PID of a program the test desktop started (by its command name).
+desktop_pid() {
+  local pid
+  while read -r pid; do [[ $(cat "/proc/$pid/comm" 2>/dev/null) == "$1" ]] && echo "$pid"; done <"$TEST_DESKTOP_DIR/pids"
+}
+gone() { # gone PID : ended (a zombie waiting for its reaper counts as gone)
+  local state
+  state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) || return 0
+  [[ -z $state || $state == Z ]]
+}
+# Every entry of a folder, hidden ones too.
+entries_in() { (cd "$1" && ls -A | sort | tr '\n' ' '); }
+
+# A session bus of the case's own with the accessibility bus on it, for reading the boxes' texts.
+start_a11y_bus() {
+  start_helper bus.log dbus-daemon --session --nofork --print-address=3 3>"$HOME/bus-address"
+  wait_for 5 "the session bus" test -s "$HOME/bus-address"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$HOME/bus-address")
+  start_a11y
+}
+# A box of ours says the text; it is answered with Enter.
+box_says() { # box_says TEXT SCREENSHOT
+  wait_for 15 "a message box" error_box_shown
+  /usr/bin/python3 "$A11Y" wait 5 'Grabwell v5.10' "$1" ||
+    fail "the box does not say \"$1\": $(/usr/bin/python3 "$A11Y" text 'Grabwell v5.10')"
+  answer_error_box "$2"
+}
+
+# The notification-area host killed and started again: the icon goes, the small controller window
+# stands in, and the icon returns and works (its menu ends the program).
+case_fault_tray_restart() {
+  start_grabwell
+  ready Print
+  local tray
+  tray=$(desktop_pid trayer)
+  [[ -n $tray ]] || fail "no trayer"
+  kill "$tray"
+  wait_for 10 "the notification area to go" sh -c "! /usr/bin/python3 '$CHECK' owned _NET_SYSTEM_TRAY_S0"
+  wait_for 10 "the controller window" controller_shown
+  tray_host
+  wait_for 10 "the icon again" has_icon
+  wait_for 5 "the controller window to go" controller_hidden
+  [[ $(tray_icons) -eq 1 ]] || fail "$(tray_icons) icons in the notification area"
+  screenshot icon-again
+  exit_by_tray
+}
+
+# The window manager replaced while the program runs, then killed outright and another started:
+# each time the hotkeys still work, and the workbench shows under the window manager of the time.
+case_fault_wm_replaced() {
+  xsetroot -solid '#336699'
+  start_grabwell
+  ready Print
+  local old
+  old=$(desktop_pid openbox)
+  [[ -n $old ]] || fail "no openbox"
+  start_helper openbox-new.log openbox --replace --sm-disable --config-file "$TEST_DESKTOP_DIR/openbox-rc.xml" \
+    --startup "touch '$HOME/wm.ready'"
+  wait_for 10 "the new window manager" test -e "$HOME/wm.ready"
+  wait_for 10 "the old window manager to end" gone "$old"
+  local id
+  id=$(workbench_with_desktop 336699)
+  xprop -id "$id" _NET_FRAME_EXTENTS | grep -q '= ' || fail "the new window manager does not frame the workbench"
+  xdotool windowactivate --sync "$id" key Escape
+  wait_for 10 "the workbench to close" workbench_hidden
+
+  local crashed=${HELPER_PIDS[-1]}
+  kill -KILL "$crashed"
+  wait "$crashed" 2>/dev/null
+  wait_for 10 "no window manager" sh -c "! /usr/bin/python3 '$CHECK' owned WM_S0"
+  start_helper openbox-third.log openbox --sm-disable --config-file "$TEST_DESKTOP_DIR/openbox-rc.xml" \
+    --startup "touch '$HOME/wm-third.ready'"
+  wait_for 10 "another window manager" test -e "$HOME/wm-third.ready"
+  id=$(workbench_with_desktop 336699)
+  xprop -id "$id" _NET_FRAME_EXTENTS | grep -q '= ' || fail "the third window manager does not frame the workbench"
+}
+
+# The picture folder removed, made read-only, and filled (a file-size limit on the program) during
+# numbered saving: each time the box "Invalid Picture Type", no file or temporary file left, and
+# the next capture, the fault gone, is saved.
+case_fault_picture_folder() {
+  # The read-only folder: permission bits bind no root, the immutable mark does.
+  read_only() { if ((EUID == 0)); then chattr +i "$PICTURES"; else chmod a-w "$PICTURES"; fi; }
+  writable() { if ((EUID == 0)); then chattr -i "$PICTURES"; else chmod u+w "$PICTURES"; fi; }
+  trap 'writable 2>/dev/null; stop_grabwell; stop_helpers; rm -rf "$HOME"' EXIT
+  start_a11y_bus
+  prepare_settings
+  set_dword HotKey1 123
+  set_text DefaultExt .BMP  # 6 MB a picture: far above the size limit below
+  start_grabwell
+  ready F12
+  /usr/bin/python3 "$A11Y" ready 10 || fail "grabwell is not on the accessibility bus"
+  save_by_key F12 "$PICTURES/MyPicture1.bmp"
+
+  rm -r "$PICTURES"
+  wait_for 5 "the popup to go" popup_hidden
+  xdotool key F12
+  box_says "Invalid Picture Type" removed
+  [[ ! -e $PICTURES ]] || fail "the removed folder is back: $(entries_in "$PICTURES")"
+  mkdir "$PICTURES"
+  save_by_key F12 "$PICTURES/MyPicture1.bmp"
+
+  read_only
+  xdotool key F12
+  box_says "Invalid Picture Type" read-only
+  writable
+  [[ $(entries_in "$PICTURES") == "MyPicture1.bmp " ]] || fail "after the read-only folder: $(entries_in "$PICTURES")"
+  save_by_key F12 "$PICTURES/MyPicture2.bmp"
+
+  prlimit --pid "$GW_PID" --fsize=1000000: || fail "cannot limit the file size"
+  wait_for 5 "the popup to go" popup_hidden
+  xdotool key F12
+  box_says "Invalid Picture Type" filled
+  kill -0 "$GW_PID" 2>/dev/null || fail "grabwell ended"
+  [[ $(entries_in "$PICTURES") == "MyPicture1.bmp MyPicture2.bmp " ]] || fail "after the full folder: $(entries_in "$PICTURES")"
+  prlimit --pid "$GW_PID" --fsize=unlimited: || fail "cannot lift the file-size limit"
+  save_by_key F12 "$PICTURES/MyPicture3.bmp"
+  read -r w h <<<"$(root_size)"
+  [[ $(gif_info "$PICTURES/MyPicture3.bmp" 0 0 | cut -d' ' -f1-2) == "$w $h" ]] ||
+    fail "picture: $(gif_info "$PICTURES/MyPicture3.bmp" 0 0)"
+}
+
+# The clipboard's owner gone before a paste (xclip killed after offering its picture), and gone in
+# the middle of one (it ends when the picture is asked for): no hang, no crash, the picture shown
+# stays; a box says there is no picture or why none came.
+case_fault_clipboard_owner_gone() {
+  xsetroot -solid '#336699'
+  convert -size 320x240 xc:'#CC3311' "$HOME/in.png"
+  start_a11y_bus
+  start_grabwell
+  ready Print
+  /usr/bin/python3 "$A11Y" ready 10 || fail "grabwell is not on the accessibility bus"
+  local id owner
+  id=$(workbench_with_desktop 336699)
+  xclip -quiet -selection clipboard -t image/png -i "$HOME/in.png" 2>>"$OUT/xclip.log" &
+  owner=$!
+  wait_for 5 "xclip's picture" clipboard_offers image/png
+  kill "$owner"
+  wait "$owner" 2>/dev/null
+  wait_for 5 "the clipboard to have no owner" sh -c "! /usr/bin/python3 '$CHECK' owned CLIPBOARD"
+  xdotool windowactivate --sync "$id" key ctrl+v
+  box_says '~剪贴板中没有图片！' no-owner
+  /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
+  picture_shows "$id" 336699 || fail "the picture changed to $(picture_pixel "$id")"
+
+  start_helper fickle-owner.log /usr/bin/python3 "$FAULTS" fickle-owner image/png "$HOME/owner.ready"
+  wait_for 5 "the fickle owner" test -e "$HOME/owner.ready"
+  owner=${HELPER_PIDS[-1]}
+  local asked=$SECONDS
+  xdotool windowactivate --sync "$id" key ctrl+v
+  wait_for 10 "the owner to end at the request" gone "$owner"
+  box_says '~Can not read the picture on the clipboard (image/png)' owner-ended
+  log "the box came $((SECONDS - asked)) s after the paste"
+  /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
+  picture_shows "$id" 336699 || fail "the picture changed to $(picture_pixel "$id")"
+  kill -0 "$GW_PID" 2>/dev/null || fail "grabwell ended"
+}
+
+# SIGTERM while a numbered save runs (grabwell stopped as its temporary file appears): the
+# settings and the finished pictures are intact, and the next start leaves no temporary file.
+case_fault_sigterm_during_save() {
+  prepare_settings
+  set_dword HotKey1 123
+  set_text DefaultExt .BMP
+  start_grabwell
+  ready F12
+  save_by_key F12 "$PICTURES/MyPicture1.bmp"
+  save_by_key F12 "$PICTURES/MyPicture2.bmp"
+  wait_for 5 "the popup to go" popup_hidden
+  local sums temp= try watcher rc finished=()
+  # The save may end before the watcher stops it: then it is tried again with the next number.
+  for try in 1 2 3 4 5; do
+    finished=("$PICTURES"/MyPicture*.bmp)
+    sums=$(md5sum "$REG" "${finished[@]}")
+    rm -f "$HOME/watch.ready"
+    /usr/bin/python3 "$FAULTS" stop-at-temp "$PICTURES" "$GW_PID" "$HOME/watch.ready" >"$HOME/temp-name" &
+    watcher=$!
+    wait_for 5 "the watcher" test -e "$HOME/watch.ready"
+    xdotool key F12
+    wait "$watcher" || fail "no temporary file appeared"
+    temp=$(cat "$HOME/temp-name")
+    [[ -e $PICTURES/$temp ]] && break
+    log "the save ended before it was stopped (try $try)"
+    temp=
+    kill -CONT "$GW_PID"
+    wait_for 5 "the popup" popup_shown
+    wait_for 5 "the popup to go" popup_hidden
+  done
+  [[ -n $temp ]] || fail "no save was stopped in the middle"
+  kill -TERM "$GW_PID"
+  kill -CONT "$GW_PID"
+  wait "$GW_PID"
+  rc=$?
+  GW_PID=
+  ((rc == 128 + 15)) || fail "ended with $rc, not by SIGTERM"
+  log "ended by SIGTERM during the save of $temp; the folder holds $(entries_in "$PICTURES")"
+  [[ $(md5sum "$REG" "${finished[@]}") == "$sums" ]] || fail "the settings or a finished picture changed"
+  start_grabwell
+  ready F12
+  [[ $(entries_in "$PICTURES") != *.tmp* ]] || fail "temporary file left after the next start: $(entries_in "$PICTURES")"
+  local next
+  next=$(ls "$PICTURES" | wc -l)
+  save_by_key F12 "$PICTURES/MyPicture$((next + 1)).bmp"
+}
+
+# The X server gone under the running program: it ends by itself without a crash report and with
+# an exit status (not a signal), and the settings file is as it was.
+case_fault_x_server_gone() {
+  xsetroot -solid '#336699'
+  start_grabwell
+  ready Print
+  workbench_with_desktop 336699 >/dev/null
+  local sum xvfb
+  sum=$(md5sum <"$REG")
+  xvfb=$(desktop_pid Xvfb)
+  [[ -n $xvfb ]] || fail "no Xvfb"
+  : >"$OUT/grabwell.log"
+  kill "$xvfb"
+  local end=$((SECONDS + 10))
+  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running without its X server"; sleep 0.05; done
+  wait "$GW_PID"
+  local rc=$?
+  GW_PID=
+  log "ended with $rc: $(tr '\n' ' ' <"$OUT/grabwell.log")"
+  ((rc < 128)) || fail "ended by signal $((rc - 128))"
+  ! grep -Eiq 'core dumped|abort|sanitizer|terminate called|segmentation' "$OUT/grabwell.log" ||
+    fail "crash report: $(cat "$OUT/grabwell.log")"
+  [[ $(md5sum <"$REG") == "$sum" ]] || fail "the settings file changed"
+}
+
 "case_$CASE" || exit 1
 log passed
