@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run bench clean install package
+.PHONY: all deps configure build test run bench clean install package test-sanitize
 
 all: build
 
@@ -36,3 +36,18 @@ install: build
 # `make package`: the Debian package grabwell_<version>_<arch>.deb in $(BUILD).
 package: build
 	@cd $(BUILD) && cpack -G DEB
+
+# `make test-sanitize`: every test but the fuzzing runs (widget, end-to-end, unit tests and the fuzz
+# replays) on a build with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/. Any
+# report fails its test: the programs end with an error status, and tests/e2e/e2e.sh fails a case
+# whose programs wrote a report (GRABWELL_SANITIZER_LOG, see tests/sanitize/e2e_reports.sh).
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_ENV = ASAN_OPTIONS=check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+  GRABWELL_SANITIZER_LOG=1
+test-sanitize: deps
+	@test -f $(SANITIZE_BUILD)/build.ninja || \
+	  cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DGRABWELL_SANITIZE=ON $(CMAKE_FLAGS)
+	@cmake --build $(SANITIZE_BUILD)
+	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j2 --timeout 600 -E '^fuzz_short_'
