@@ -42,9 +42,9 @@ package: build
 # report fails its test: the programs end with an error status, and tests/e2e/e2e.sh fails a case
 # whose programs wrote a report (GRABWELL_SANITIZER_LOG, see tests/sanitize/e2e_reports.sh).
 SANITIZE_BUILD ?= build-sanitize
-# Full stacks for every allocation (fast_unwind_on_malloc=0): the system libraries have no frame
-# pointers, and a suppression must name the library function that fills its cache.
-SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
+# The fast frame-pointer unwinder on malloc: full stacks (fast_unwind_on_malloc=0) make the program
+# so slow that Qt's file dialogs lose typed keys.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
   GRABWELL_SANITIZER_LOG=1
