@@ -51,9 +51,12 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_i
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
   GRABWELL_SANITIZER_LOG=1
+# The end-to-end cases run after the rest, one at a time with nothing beside them: the slower
+# sanitized program then keeps the pace the cases expect.
 test-sanitize: deps
 	@test -f $(SANITIZE_BUILD)/build.ninja || \
 	  cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DGRABWELL_SANITIZE=ON $(CMAKE_FLAGS)
 	@cmake --build $(SANITIZE_BUILD) --target $(SANITIZE_TARGETS)
 	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j2 --timeout 600 \
-	  $(if $(SANITIZE_LABELS),-L '$(SANITIZE_LABELS)') -E '^fuzz_short_'
+	  $(if $(SANITIZE_LABELS),-L '$(SANITIZE_LABELS)') -LE '^e2e$$' -E '^fuzz_short_'; rest=$$?; \
+	  $(SANITIZE_ENV) ctest --output-on-failure --timeout 600 -L '^e2e$$' && exit $$rest
