@@ -84,7 +84,6 @@ public:
 
 private:
     void allocate(int width, int height, PixelFormat format, bool zero = true);
-    void clearRowPadding(int y);
     void convertInto(Bitmap& target) const;
 
     int width_ = 0, height_ = 0, stride_ = 0;
