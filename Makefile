@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run bench clean install package
+.PHONY: all deps configure build test run bench clean install package test-sanitize
 
 all: build
 
@@ -36,3 +36,27 @@ install: build
 # `make package`: the Debian package grabwell_<version>_<arch>.deb in $(BUILD).
 package: build
 	@cd $(BUILD) && cpack -G DEB
+
+# `make test-sanitize`: both programs built with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-sanitize/, and the tests that run them: the widget tests, both programs' command lines and
+# the end-to-end cases. SANITIZE_TARGETS=all SANITIZE_LABELS= runs every test but the fuzzing runs
+# (the core's unit tests take a long build). Any report fails its test: a program ends with an error
+# status, and tests/e2e/e2e.sh fails a case whose programs wrote a report (tests/sanitize/e2e_reports.sh).
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_TARGETS ?= grabwell grabwell-cli test_app test_interface_language test_programs test_cli
+SANITIZE_LABELS ?= ^(e2e|test_app|test_interface_language|test_programs|test_cli)$$
+# The fast frame-pointer unwinder on malloc: full stacks (fast_unwind_on_malloc=0) make the program
+# so slow that Qt's file dialogs lose typed keys.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+  GRABWELL_SANITIZER_LOG=1
+# The end-to-end cases run after the rest, one at a time with nothing beside them: the slower
+# sanitized program then keeps the pace the cases expect.
+test-sanitize: deps
+	@test -f $(SANITIZE_BUILD)/build.ninja || \
+	  cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DGRABWELL_SANITIZE=ON $(CMAKE_FLAGS)
+	@cmake --build $(SANITIZE_BUILD) --target $(SANITIZE_TARGETS)
+	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j2 --timeout 600 \
+	  $(if $(SANITIZE_LABELS),-L '$(SANITIZE_LABELS)') -LE '^e2e$$' -E '^fuzz_short_'; rest=$$?; \
+	  $(SANITIZE_ENV) ctest --output-on-failure --timeout 600 -L '^e2e$$' && exit $$rest

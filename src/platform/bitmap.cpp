@@ -118,6 +118,12 @@ void encodeRow(PixelFormat pf, NearestColorMatcher* matcher, const std::uint8_t*
     }
 }
 
+// Padding stays defined so written files and byte comparisons never see stale memory.
+void clearRowPadding(Bitmap& b, int y) {
+    const std::size_t used = (std::size_t(b.width()) * std::size_t(b.bitsPerPixel()) + 7) / 8;
+    if (used < std::size_t(b.stride())) std::memset(b.row(y) + used, 0, std::size_t(b.stride()) - used);
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, PixelFormat format) {
@@ -127,10 +133,7 @@ Bitmap::Bitmap(int width, int height, PixelFormat format) {
 
 Bitmap::Bitmap(int width, int height, PixelFormat format, Uninitialised) {
     allocate(width, height, format, false);
-    // Padding stays defined so written files and byte comparisons never see stale memory.
-    const std::size_t used = (std::size_t(width_) * std::size_t(bitsPerPixel()) + 7) / 8;
-    if (used < std::size_t(stride_))
-        for (int y = 0; y < height_; ++y) std::memset(row(y) + used, 0, std::size_t(stride_) - used);
+    for (int y = 0; y < height_; ++y) clearRowPadding(*this, y);
 }
 
 void Bitmap::allocate(int width, int height, PixelFormat format, bool zero) {
@@ -271,6 +274,7 @@ void Bitmap::fill(TColor c) {
         line[std::size_t(x) * 3 + 2] = redOf(c);
     }
     writeRowBgr24(0, line.data());
+    clearRowPadding(*this, 0);  // copied below with the pixels
     for (int y = 1; y < height_; ++y) std::memcpy(row(y), row(0), std::size_t(stride_));
 }
 

@@ -41,6 +41,8 @@ mkdir -p "$PICTURES"
 GW_PID=
 HELPER_PIDS=()
 trap 'stop_grabwell; stop_helpers; rm -rf "$HOME"' EXIT
+# Sanitizer runs (make test-sanitize): a sanitizer report of any program of the case fails it.
+[[ -n ${GRABWELL_SANITIZER_LOG:-} ]] && source "$TOP/tests/sanitize/e2e_reports.sh"
 
 fail() { echo "FAIL ($CASE): $*" >&2; screenshot failure; exit 1; }
 log() { echo "e2e $CASE: $*" >&2; }

@@ -1,5 +1,7 @@
 #include "platform/bitmap.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "platform/palettes.h"
@@ -130,6 +132,28 @@ TEST(Bitmap, DrawBgr24IsClippedAndSetSizeKeepsTheOverlap) {
     b.setSize(0, 0);
     EXPECT_TRUE(b.empty());
     b.drawBgr24(0, 0, src, 2, 2, 6);  // nothing to draw on
+}
+
+// Row padding is zero in a new picture and after a fill, whatever the memory held before: written
+// files and byte comparisons never carry stale bytes.
+TEST(Bitmap, RowPaddingStaysZero) {
+    const int w = 37, h = 23;  // 111 bytes a row, padded to 112
+    const auto paddingIsZero = [](const Bitmap& b) {
+        for (int y = 0; y < b.height(); ++y)
+            for (int i = b.width() * 3; i < b.stride(); ++i)
+                if (b.row(y)[i] != 0) return false;
+        return true;
+    };
+    {  // a freed block full of other bytes is what the allocator hands out next
+        Bitmap dirty(w, h, PixelFormat::Bits24);
+        std::memset(dirty.row(0), 0xAB, std::size_t(dirty.stride()) * h);
+    }
+    Bitmap b(w, h, PixelFormat::Bits24);
+    EXPECT_TRUE(paddingIsZero(b));
+    std::memset(b.row(0), 0xAB, std::size_t(b.stride()) * h);
+    b.fill(0x0000FF);
+    EXPECT_TRUE(paddingIsZero(b));
+    EXPECT_EQ(b.pixel(w - 1, h - 1), 0x0000FFu);
 }
 
 TEST(Bitmap, MaskMarksTheTransparentColour) {
