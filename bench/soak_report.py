@@ -150,7 +150,7 @@ def report(soak):
     warm_index = next((i for i, s in enumerate(cap) if s.pictures >= warm and s.opened >= 2), len(cap))
     cap_post = cap[warm_index + 1:]
     tim = [s for s in soak.samples if s.phase == "timer"]
-    tim_post = tim[len(tim) // 10:]
+    tim_post = tim[max(1, len(tim) // 10):]  # warm-up: the first tick and a tenth of the phase
     ok = True
     lines, good = flat(cap_post, "captures after warm-up", lambda s: s.pictures, ("1000 captures", 1000))
     out += lines
