@@ -141,6 +141,8 @@ def report(soak):
     out.append(f"captures: {captures} pictures in {soak.capture_elapsed:.1f} s, "
                f"{captures / soak.capture_elapsed:.2f} per second, {soak.presses} key presses "
                f"({soak.presses - captures} pressed again), workbench opened {soak.workbench_opened} times in all")
+    if soak.tried_again:
+        out.append("tried again: " + ", ".join(f"{k} {v}" for k, v in soak.tried_again.items()))
     out += table(soak.samples)
 
     # Warm-up: until the workbench has been opened twice (the allocator settles on where it keeps
