@@ -84,6 +84,16 @@ def check_pictures(soak):
     return problems
 
 
+# A GIF holds 256 colours: when a grab holds more (the popup's smoothed text, the tray icon), the
+# palette may give the desktop a neighbouring colour (seen over 10,000 pictures: at most 7 steps
+# a channel).
+COLOUR_SLACK = 16
+
+
+def near(rgb, expected):
+    return all(abs(((rgb >> s) & 255) - ((expected >> s) & 255)) <= COLOUR_SLACK for s in (16, 8, 0))
+
+
 def check_colours(soak):
     """About 20 pictures spread over the run hold the desktop colour of their capture (a late
     press may have taken the desktop of the picture before)."""
@@ -94,7 +104,7 @@ def check_colours(soak):
         with Image.open(soak.path(n)) as im:
             r, g, b = im.convert("RGB").getpixel((100, 100))
         rgb = (r << 16) | (g << 8) | b
-        if rgb not in (soak.colour_for(n), soak.colour_for(n - 1)):
+        if not (near(rgb, soak.colour_for(n)) or near(rgb, soak.colour_for(n - 1))):
             problems.append(f"MyPicture{n}.gif shows {rgb:06X}, its desktop was {soak.colour_for(n):06X}")
     return problems
 
