@@ -8,10 +8,10 @@ from collections import namedtuple
 
 Sample = namedtuple("Sample", "phase pictures seconds rss_kib fds threads opened")
 
-# Growth of resident memory tolerated between the two halves of a phase after warm-up: allocator
-# noise (a freed 8 MB picture buffer kept or returned) is below it, a leak of a few hundred bytes
-# per capture over thousands of captures is above it.
-RSS_TOLERANCE_KIB = 1024
+# Growth of resident memory tolerated between the two halves of a phase after warm-up: the noise
+# seen after warm-up is below 100 KiB; a growth of 100 bytes a capture (every name of the folder
+# once kept by the numbered-name search) made 330 KiB between the halves of 10,000 captures.
+RSS_TOLERANCE_KIB = 256
 
 # Lines of the program's log that say nothing about a fault; every other line fails the run.
 HARMLESS_LOG = [
@@ -36,7 +36,7 @@ def flat(samples, label, per, per_label):
     """The verdict on one phase's samples after its warm-up.
 
     Rule: resident memory is flat when the median of the second half of the samples exceeds the
-    median of the first half by at most max(RSS_TOLERANCE_KIB, 1 %); descriptors and threads
+    median of the first half by at most RSS_TOLERANCE_KIB; descriptors and threads
     are flat when the second half never exceeds the first half's maximum."""
     lines, ok = [], True
     if len(samples) < 4:
@@ -44,7 +44,7 @@ def flat(samples, label, per, per_label):
     first, second = halves(samples)
     m1 = statistics.median(s.rss_kib for s in first)
     m2 = statistics.median(s.rss_kib for s in second)
-    tolerance = max(RSS_TOLERANCE_KIB, m1 / 100)
+    tolerance = RSS_TOLERANCE_KIB
     rss_ok = m2 - m1 <= tolerance
     k = slope([per(s) for s in samples], [s.rss_kib for s in samples])
     lines.append(f"{label}: VmRSS median {m1:.0f} -> {m2:.0f} KiB ({m2 - m1:+.0f}, tolerance {tolerance:.0f}), "
@@ -139,8 +139,8 @@ def check_log(path):
 
 
 def table(samples):
-    rows = ["phase     pictures  seconds   VmRSS KiB  fds  threads"]
-    rows += [f"{s.phase:<9} {s.pictures:>8} {s.seconds:>8.1f} {s.rss_kib:>11} {s.fds:>4} {s.threads:>8}"
+    rows = ["phase     pictures  seconds   VmRSS KiB  fds  threads  workbench"]
+    rows += [f"{s.phase:<9} {s.pictures:>8} {s.seconds:>8.1f} {s.rss_kib:>11} {s.fds:>4} {s.threads:>8} {s.opened:>10}"
              for s in samples]
     return rows
 
