@@ -27,11 +27,27 @@ TEST(NumberedName, FillsGapsFirst) {
 TEST(NumberedName, NamesInOtherCasesAreTaken) {
     ScratchFolder dir;
     const std::string folder = dir.str().substr(0, dir.str().size() - 1);
-    touch(dir / "MyPicture1.gif");   // what the writer leaves
+    touch(dir / "MyPicture1.gif");  // what the writer leaves
     touch(dir / "mypicture2.GIF");
     touch(dir / "MYPICTURE3.Gif");
     touch(dir / "MyPicture10.gif");
     EXPECT_EQ(NextNumberedName(folder, "MyPicture", ".GIF"), folder + "/MyPicture4.GIF");
+}
+
+TEST(NumberedName, OnlyTheExactNumberedNameTakesANumber) {
+    ScratchFolder dir;
+    const std::string folder = dir.str().substr(0, dir.str().size() - 1);
+    for (const char* other :
+         {"MyPicture01.gif", "MyPicture.gif", "MyPicture1x.gif", "MyPicture1.gif.bak", ".MyPicture1.gif.123.0.tmp",
+          "MyPicture1", "xMyPicture1.gif", "MyPicture+1.gif", "MyPicture99999999999999999999.gif"})
+        touch(dir / other);
+    EXPECT_EQ(NextNumberedName(folder, "MyPicture", ".GIF"), folder + "/MyPicture1.GIF");
+    touch(dir / "MyPicture1.gif");
+    touch(dir / "MyPicture18446744073709551615.gif");  // a number far beyond the count
+    EXPECT_EQ(NextNumberedName(folder, "MyPicture", ".GIF"), folder + "/MyPicture2.GIF");
+    // A stem that ends in a digit: "Shot21" is Shot2 number 1.
+    touch(dir / "Shot21.gif");
+    EXPECT_EQ(NextNumberedName(folder, "Shot2", ".gif"), folder + "/Shot22.gif");
 }
 
 TEST(NumberedName, SaveAfterSaveNeverOverwrites) {
