@@ -62,7 +62,7 @@ void CaptureDispatcher::RegisterHotkeys() {
 }
 
 void CaptureDispatcher::OnHotkey(int id) {
-    if (captureBusy_ || switches_.Ticked(Switch::Suspend)) return;
+    if (captureBusy_ || tickRunning_ || switches_.Ticked(Switch::Suspend)) return;
     // Only our own ids arrive; anything else would set the flag with nothing to clear it.
     if (!isCaptureAction(id)) return;
     captureBusy_ = true;
@@ -70,7 +70,7 @@ void CaptureDispatcher::OnHotkey(int id) {
 }
 
 void CaptureDispatcher::OpenWorkbenchWithDesktop() {
-    if (captureBusy_) return;
+    if (captureBusy_ || tickRunning_) return;
     captureBusy_ = true;
     openRequested_ = true;
     RunCapture(FirstCaptureAction);
@@ -177,7 +177,15 @@ void CaptureDispatcher::ToggleSuspend(MenuSide side) {
 }
 
 void CaptureDispatcher::AutoSaveTick() {
-    if (captureBusy_) return;
+    if (captureBusy_ || tickRunning_) return;
+    // The tick leaves the capture flag alone, but a key handled while it lets messages through
+    // must not capture inside it: that capture would take the tick's picture, or the tick's
+    // numbered name before the tick has written it, and one of the two pictures would be lost.
+    tickRunning_ = true;
+    struct TickEnd {
+        bool& running;
+        ~TickEnd() { running = false; }
+    } end{tickRunning_};
     screen_.GrabDesktop();
     renderSourcePicture(false);
     shell_.ProcessMessages();

@@ -85,6 +85,7 @@ private:
     const HotkeyTable& table_;
     bool captureBusy_ = false;
     bool openRequested_ = false;
+    bool tickRunning_ = false;  // an auto-save tick is under way
     Point cursorPoint_;
 };
 

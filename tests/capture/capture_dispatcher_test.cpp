@@ -279,6 +279,22 @@ TEST_F(DispatcherTest, AutoSaveTickSavesOnlyWhenIdleAndNeverSetsTheFlag) {
     expectFlags(false, false);
 }
 
+// A key handled while the tick lets messages through is dropped, as while a capture runs: a
+// capture inside the tick would take its picture or its numbered name.
+TEST_F(DispatcherTest, KeysDuringAnAutoSaveTickAreDropped) {
+    roles.log.during["messages"] = [&] {
+        d.OnHotkey(102);
+        d.OpenWorkbenchWithDesktop();
+        d.AutoSaveTick();
+    };
+    d.AutoSaveTick();
+    EXPECT_EQ(roles.take(), (Log{"grab desktop", "render 300x200", "messages", "save numbered"}));
+    expectFlags(false, false);
+    roles.log.during.clear();
+    d.OnHotkey(102);  // and taken again once the tick is over
+    EXPECT_FALSE(roles.take().empty());
+}
+
 TEST_F(DispatcherTest, WorkbenchGrabOfItsOwnWindowLeavesTheFlags) {
     d.OpenWorkbenchWithDesktop();
     roles.take();

@@ -153,7 +153,8 @@ root_size() { xwininfo -root | awk '/Width/{w=$2} /Height/{h=$2} END{print w, h}
 right_click_icon() {
   read -r ix iy < <(icon_centre)
   xdotool mousemove "$ix" "$iy" click 3
-  wait_for 5 "the tray menu" sh -c "xwininfo -root -tree | grep -q 'QMenu\\|\"grabwell\": (\"grabwell\" \"grabwell\")  [0-9]*x[0-9]*+' "
+  # Viewable: a menu's window stays in place, unmapped, after its first use.
+  wait_for 5 "the tray menu" popup_menu_shown
   # The menu takes the keyboard as it opens, while grabwell handles the click; once its event
   # loop answers a later request, the click has been handled and the menu's keys reach it.
   /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
