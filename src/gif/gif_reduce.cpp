@@ -40,7 +40,7 @@ TDIBWriter::TDIBWriter(int width, int height, PixelFormat format) {
     if (width <= 0 || height <= 0) throw GIFException("Invalid image dimensions");
     rowBytes_ = std::size_t(width) * (format == PixelFormat::Bits8 ? 1 : 3);
     try {
-        bitmap_.Pixels.resize(rowBytes_ * std::size_t(height));
+        bitmap_.Pixels.resizeForOverwrite(rowBytes_ * std::size_t(height));  // the walk writes every row
     } catch (const std::bad_alloc&) {
         throw GIFOutOfMemory();
     }
