@@ -134,10 +134,12 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
         if (nextCode > (1u << width) - 1 && width < kMaxBits) ++width;
     };
 
-    // One check before encoding (a plain max reduction, which the compiler vectorises).
-    unsigned largest = 0;
-    for (std::size_t i = 0; i < count; ++i) largest = std::max<unsigned>(largest, pixels[i]);
-    if (count > 0 && largest >= limit) throw GIFException("Color not in color table");
+    // One check before encoding, needed only for a table of fewer than 256 colours.
+    if (limit < 256) {
+        std::uint8_t largest = 0;
+        for (std::size_t i = 0; i < count; ++i) largest = std::max(largest, pixels[i]);
+        if (count > 0 && largest >= limit) throw GIFException("Color not in color table");
+    }
     put(clear);
     RunCodes runs;
     // After each code put: a full table (the largest code ever assigned is 4094) starts afresh,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gif/gif_pixel_runs.h"
+
 namespace grabwell {
 
 namespace {
@@ -126,7 +128,11 @@ void TColorQuantizer::AddBitmap24(const Bitmap& bitmap) {
             const int b = p[0], g = p[1], r = p[2];
             const std::uint32_t colour = (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
             if (colour == lastColour) {
-                ++run;
+                // This pixel and those after it in the row that repeat it.
+                const int repeats = int(repeatsOfPixel24(p, std::size_t(width - x - 1)));
+                run += std::uint64_t(repeats) + 1;
+                x += repeats;
+                p += 3 * repeats;
                 continue;
             }
             if (run) Add(lastLeaf, lr, lg, lb, run);

@@ -1,9 +1,11 @@
 #include "gif/gif_reduce.h"
 
+#include <cstring>
 #include <new>
 
 #include "gif/gif_color_lookup.h"
 #include "gif/gif_exception.h"
+#include "gif/gif_pixel_runs.h"
 #include "gif/gif_quantizer.h"
 #include "platform/palettes.h"
 
@@ -16,6 +18,7 @@ constexpr int kPaletteSize = 256;
 // Walks the pixels of a 24-bit bitmap and stores the lookup's index for each, without passing
 // on any error. Rows alternate direction: the first left to right, the next right to left. The
 // order matters: the fast lookup's cells keep the answer of the first colour that reached them.
+// A pixel that repeats the one before it in the walk gets its index without a lookup.
 class TDitherEngine {
 public:
     template <class TLookup>
@@ -25,10 +28,21 @@ public:
             const std::uint8_t* src = source.row(y);
             std::uint8_t* dst = target.Row(y);
             if ((y & 1) == 0) {
-                for (int x = 0; x < width; ++x) dst[x] = lookup.LookupInline(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+                for (int x = 0; x < width;) {
+                    const std::uint8_t* p = src + 3 * x;
+                    const std::uint8_t index = lookup.LookupInline(p[2], p[1], p[0]);
+                    const int n = 1 + int(repeatsOfPixel24(p, std::size_t(width - x - 1)));
+                    std::memset(dst + x, index, std::size_t(n));
+                    x += n;
+                }
             } else {
-                for (int x = width - 1; x >= 0; --x)
-                    dst[x] = lookup.LookupInline(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+                for (int x = width - 1; x >= 0;) {
+                    const std::uint8_t* p = src + 3 * x;
+                    const std::uint8_t index = lookup.LookupInline(p[2], p[1], p[0]);
+                    const int n = 1 + int(repeatsOfPixel24Before(p, std::size_t(x)));
+                    std::memset(dst + x - n + 1, index, std::size_t(n));
+                    x -= n;
+                }
             }
         }
     }
