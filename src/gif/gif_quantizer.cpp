@@ -96,7 +96,10 @@ void TColorQuantizer::ReduceTree() {
     }
     node.Leaf = true;
     leafCount_ -= children - 1;
-    NextEpoch();
+    // The cache holds nodes of the cell depth and leaves above it: only a reduction above the cell
+    // depth removes such a node. Below it a cached node stays, and a walk from it that finds it
+    // turned into a leaf stops there.
+    if (level < kCellDepth) NextEpoch();
 }
 
 void TColorQuantizer::Add(std::int32_t leaf, int r, int g, int b, std::uint64_t n) {
@@ -116,7 +119,7 @@ void TColorQuantizer::AddBitmap24(const Bitmap& bitmap) {
     // Exactly AddColor for every pixel in row order. Two shortcuts keep it cheap: a run of one
     // colour goes to the same leaf while the tree keeps its shape (only new leaves change it), and
     // the cell cache starts each walk at the cell's node (or is the leaf) while no reduction has
-    // happened since: an inner node that became a leaf by reduction started a new epoch too.
+    // happened above the cell depth since.
     std::uint32_t lastColour = kNoColour;
     std::int32_t lastLeaf = -1;
     std::uint64_t run = 0;
