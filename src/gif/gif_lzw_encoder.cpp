@@ -15,36 +15,57 @@ namespace {
 constexpr unsigned kMaxCode = 4095;
 constexpr unsigned kMaxBits = 12;
 
-// Packs codes least significant bit first into a buffer sized for the worst case (big-buffer
-// memory kept for the next picture, left uninitialised: only the bytes written are read).
-class BitPacker {
+// Packs codes least significant bit first and appends them to the output as data sub-blocks, a
+// chunk of whole sub-blocks at a time: no buffer the size of the picture's data.
+class SubBlockPacker {
 public:
-    explicit BitPacker(std::size_t maxCodes) : buffer_(maxCodes * 12 / 8 + 16, /*zeroed=*/false), at_(buffer_.data()) {}
+    explicit SubBlockPacker(std::vector<std::uint8_t>& out) : out_(out) {}
     void Put(unsigned code, unsigned width) {
         acc_ |= std::uint64_t(code) << bits_;
         bits_ += width;
         if (bits_ >= 32) {
-            for (int i = 0; i < 4; ++i) at_[i] = std::uint8_t(acc_ >> (8 * i));
-            at_ += 4;
+            for (int i = 0; i < 4; ++i) chunk_[filled_ + std::size_t(i)] = std::uint8_t(acc_ >> (8 * i));
+            filled_ += 4;
             acc_ >>= 32;
             bits_ -= 32;
+            if (filled_ >= kChunk) {
+                Append(kChunk);
+                filled_ -= kChunk;
+                std::memcpy(chunk_, chunk_ + kChunk, filled_);
+            }
         }
     }
+    // The last bits, the last sub-block and the terminator.
     void Finish() {
         for (; bits_ > 0; bits_ = bits_ > 8 ? bits_ - 8 : 0) {
-            *at_++ = std::uint8_t(acc_);
+            chunk_[filled_++] = std::uint8_t(acc_);
             acc_ >>= 8;
         }
+        Append(filled_);
+        out_.push_back(0);
     }
-    const std::uint8_t* Data() const { return buffer_.data(); }
-    std::size_t Size() const { return std::size_t(at_ - buffer_.data()); }
 
 private:
-    BigBuffer buffer_;
-    std::uint8_t* at_;
+    static constexpr std::size_t kBlock = 255, kChunk = 64 * kBlock;
+    // The first n bytes of the chunk as sub-blocks of 255 bytes, the last one shorter.
+    void Append(std::size_t n) {
+        std::size_t at = out_.size();
+        out_.resize(at + n + (n + kBlock - 1) / kBlock);
+        for (std::size_t done = 0; done < n; done += kBlock) {
+            const std::size_t size = std::min(kBlock, n - done);
+            out_[at++] = std::uint8_t(size);
+            std::memcpy(out_.data() + at, chunk_ + done, size);
+            at += size;
+        }
+    }
+
+    std::vector<std::uint8_t>& out_;
+    std::uint8_t chunk_[kChunk + 8];
+    std::size_t filled_ = 0;
     std::uint64_t acc_ = 0;
     unsigned bits_ = 0;
 };
+
 // How many of the first `limit` of the n bytes at p equal c; eight at a time.
 std::size_t runLength(const std::uint8_t* p, std::size_t n, std::uint8_t c, std::size_t limit) {
     n = std::min(n, limit);
@@ -120,8 +141,7 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
     const unsigned endOfInformation = clear + 1;
     const unsigned firstFree = clear + 2;
 
-    // At most one code per pixel, a clear code per 3837 codes, the first clear and the end code.
-    BitPacker packer(count + count / 1024 + 8);
+    SubBlockPacker packer(out);
     const auto tablePtr = std::make_unique<THashTable>();
     THashTable& table = *tablePtr;
     unsigned width = unsigned(minCodeSize) + 1;
@@ -183,7 +203,6 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
     }
     put(endOfInformation);
     packer.Finish();
-    TGIFWriter::WriteSubBlocks(out, packer.Data(), packer.Size());
 }
 
 }  // namespace grabwell
