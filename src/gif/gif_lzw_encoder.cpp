@@ -89,20 +89,24 @@ std::size_t runLength(const std::uint8_t* p, std::size_t n, std::uint8_t c, std:
 // instead of pixel by pixel, which is most of a screenshot.
 class RunCodes {
 public:
-    RunCodes() : codes_(256 * kRunSlots * sizeof(std::uint16_t), /*zeroed=*/false) { Clear(); }
+    // For a picture of `count` pixels: no run is longer, nor than the table's 4094 strings.
+    explicit RunCodes(std::size_t count)
+        : slots_(std::min<std::size_t>(count + 1, 4096)), codes_(256 * slots_ * sizeof(std::uint16_t), /*zeroed=*/false) {
+        Clear();
+    }
     unsigned Longest(unsigned c) const { return longest_[c]; }
     // The code of c repeated k times (1 <= k <= Longest(c)).
     unsigned Code(unsigned c, unsigned k) const {
-        return k == 1 ? c : reinterpret_cast<const std::uint16_t*>(codes_.data())[c * kRunSlots + k];
+        return k == 1 ? c : reinterpret_cast<const std::uint16_t*>(codes_.data())[c * slots_ + k];
     }
     void Enter(unsigned c, unsigned code) {
         const unsigned k = ++longest_[c];
-        reinterpret_cast<std::uint16_t*>(codes_.data())[c * kRunSlots + k] = std::uint16_t(code);
+        reinterpret_cast<std::uint16_t*>(codes_.data())[c * slots_ + k] = std::uint16_t(code);
     }
     void Clear() { std::fill(std::begin(longest_), std::end(longest_), std::uint16_t(1)); }
 
 private:
-    static constexpr unsigned kRunSlots = 4096;  // a table holds fewer than 4096 strings
+    std::size_t slots_;
     BigBuffer codes_;
     std::uint16_t longest_[256];
 };
@@ -161,7 +165,7 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
         if (count > 0 && largest >= limit) throw GIFException("Color not in color table");
     }
     put(clear);
-    RunCodes runs;
+    RunCodes runs(count);
     // After each code put: a full table (the largest code ever assigned is 4094) starts afresh,
     // else the string entered with it takes the next code.
     auto afterEntry = [&] {
