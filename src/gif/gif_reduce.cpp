@@ -20,6 +20,9 @@ constexpr int kPaletteSize = 256;
 // order matters: the fast lookup's cells keep the answer of the first colour that reached them.
 // A pixel that repeats the one before it in the walk gets its index without a lookup.
 class TDitherEngine {
+    // The 24-bit pixels at p and q have one colour.
+    static bool same(const std::uint8_t* p, const std::uint8_t* q) { return p[0] == q[0] && p[1] == q[1] && p[2] == q[2]; }
+
 public:
     template <class TLookup>
     static void Walk(const Bitmap& source, TDIBWriter& target, TLookup& lookup) {
@@ -28,20 +31,26 @@ public:
             const std::uint8_t* src = source.row(y);
             std::uint8_t* dst = target.Row(y);
             if ((y & 1) == 0) {
-                for (int x = 0; x < width;) {
+                for (int x = 0; x < width; ++x) {
                     const std::uint8_t* p = src + 3 * x;
                     const std::uint8_t index = lookup.LookupInline(p[2], p[1], p[0]);
-                    const int n = 1 + int(repeatsOfPixel24(p, std::size_t(width - x - 1)));
-                    std::memset(dst + x, index, std::size_t(n));
-                    x += n;
+                    dst[x] = index;
+                    if (x + 1 < width && same(p, p + 3)) {
+                        const int n = int(repeatsOfPixel24(p, std::size_t(width - x - 1)));
+                        std::memset(dst + x + 1, index, std::size_t(n));
+                        x += n;
+                    }
                 }
             } else {
-                for (int x = width - 1; x >= 0;) {
+                for (int x = width - 1; x >= 0; --x) {
                     const std::uint8_t* p = src + 3 * x;
                     const std::uint8_t index = lookup.LookupInline(p[2], p[1], p[0]);
-                    const int n = 1 + int(repeatsOfPixel24Before(p, std::size_t(x)));
-                    std::memset(dst + x - n + 1, index, std::size_t(n));
-                    x -= n;
+                    dst[x] = index;
+                    if (x > 0 && same(p, p - 3)) {
+                        const int n = int(repeatsOfPixel24Before(p, std::size_t(x)));
+                        std::memset(dst + x - n, index, std::size_t(n));
+                        x -= n;
+                    }
                 }
             }
         }
