@@ -184,7 +184,10 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
         // A string starts at pixel i: first its run of one pixel value, as far as the table has it.
         const unsigned c = pixels[i];
         const unsigned known = runs.Longest(c);
-        const std::size_t run = runLength(pixels + i, count - i, std::uint8_t(c), std::size_t(known) + 1);
+        // (Most strings of a photograph start with a run of one: that costs one comparison.)
+        const std::size_t run = i + 1 < count && pixels[i + 1] == c
+                                    ? runLength(pixels + i, count - i, std::uint8_t(c), std::size_t(known) + 1)
+                                    : 1;
         if (run > known) {
             // The longest run entered, then the same pixel again: that longer run is entered.
             const unsigned code = runs.Code(c, known);
