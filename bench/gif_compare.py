@@ -5,8 +5,10 @@ ImageMagick and libvips (their command-line tools), on screenshot-like and photo
 alike; the table shows the median of the rounds, the PSNR of each tool's output against the source
 picture (measured the same way for all), the file size, and our speed relative to each peer.
 
-usage: bench/gif_compare.py BUILD_DIR [--rounds N] [--threads all]
+usage: bench/gif_compare.py BUILD_DIR [--rounds N] [--threads all] [--baseline OLD_BUILD_DIR]
 (`cmake --build BUILD_DIR --target gif_bench_tools` builds the tool and the giflib harness.)
+--baseline times an older build's tool in the same rounds (rows "Grabwell baseline"), checks that
+it writes the same bytes, and decodes the same files with it: before/after figures of one run.
 """
 import argparse
 import io
@@ -46,10 +48,12 @@ def main():
     ap.add_argument("build")
     ap.add_argument("--rounds", type=int, default=5)
     ap.add_argument("--threads", default="1", help="threads the peers may use; 'all' for their default")
+    ap.add_argument("--baseline", help="an older build folder whose gif_bench_tool is timed alongside")
     args = ap.parse_args()
     tool = os.path.join(args.build, "bench", "gif_bench_tool")
     harness = os.path.join(args.build, "bench", "gif_giflib_harness")
-    for exe in (tool, harness):
+    baseline = os.path.join(args.baseline, "bench", "gif_bench_tool") if args.baseline else None
+    for exe in (tool, harness) + ((baseline,) if baseline else ()):
         if not os.path.exists(exe):
             sys.exit(f"missing {exe}: cmake --build {args.build} --target gif_bench_tools")
     if args.threads != "all":
@@ -67,12 +71,15 @@ def main():
         decode_rows = []
         for name in pictures:
             ppm = os.path.join(work, name + ".ppm")
-            out = {k: os.path.join(work, f"{name}.{k}.gif") for k in ("ours", "pillow", "giflib", "magick", "vips")}
+            kinds = ("ours",) + (("baseline",) if baseline else ()) + ("pillow", "giflib", "magick", "vips")
+            out = {k: os.path.join(work, f"{name}.{k}.gif") for k in kinds}
             source = Image.open(ppm).convert("RGB")
             source.load()
             times = {k: [] for k in out}
             for _ in range(args.rounds):
                 times["ours"].append(run_ms([tool, "encode", ppm, out["ours"]]))
+                if baseline:
+                    times["baseline"].append(run_ms([baseline, "encode", ppm, out["baseline"]]))
                 t = time.perf_counter()
                 q = source.quantize(colors=256, method=Image.Quantize.FASTOCTREE)
                 buf = io.BytesIO()
@@ -84,7 +91,11 @@ def main():
                 times["magick"].append(wall_ms(["convert", ppm, "+dither", "-colors", "256", out["magick"]]))
                 times["vips"].append(wall_ms(["vips", "gifsave", ppm, out["vips"], "--dither", "0"]))
             ours = statistics.median(times["ours"])
-            labels = {"ours": "Grabwell (octree + system colours)", "pillow": "Pillow FASTOCTREE quantize+save (in-process)",
+            if baseline:
+                with open(out["ours"], "rb") as a, open(out["baseline"], "rb") as b:
+                    if a.read() != b.read():
+                        sys.exit(f"{name}: this build and the baseline write different GIF bytes")
+            labels = {"ours": "Grabwell (octree + system colours)", "baseline": "Grabwell baseline (same bytes)", "pillow": "Pillow FASTOCTREE quantize+save (in-process)",
                       "giflib": "giflib GifQuantizeBuffer + EGif (in-process)", "magick": "ImageMagick convert +dither -colors 256",
                       "vips": "libvips vips gifsave --dither 0"}
             for k in out:
@@ -95,9 +106,11 @@ def main():
             # Decoding our file with each decoder.
             with open(out["ours"], "rb") as f:
                 data = f.read()
-            dt = {k: [] for k in ("ours", "giflib", "pillow", "magick")}
+            dt = {k: [] for k in ("ours", "giflib", "pillow", "magick") + (("baseline",) if baseline else ())}
             for _ in range(args.rounds):
                 dt["ours"].append(run_ms([tool, "decode", out["ours"]]))
+                if baseline:
+                    dt["baseline"].append(run_ms([baseline, "decode", out["ours"]]))
                 dt["giflib"].append(run_ms([harness, "decode", out["ours"]]))
                 t = time.perf_counter()
                 with Image.open(io.BytesIO(data)) as im:
@@ -106,11 +119,13 @@ def main():
                 dt["magick"].append(wall_ms(["convert", out["ours"], "null:"]))
             decode_rows.append((name, {k: statistics.median(v) for k, v in dt.items()}))
 
-        print("\n| picture (our GIF) | Grabwell decode ms | giflib DGifSlurp | Pillow open+load | ImageMagick convert x.gif null: |")
-        print("|---|---:|---:|---:|---:|")
+        extra = " Grabwell baseline |" if baseline else ""
+        print(f"\n| picture (our GIF) | Grabwell decode ms |{extra} giflib DGifSlurp | Pillow open+load | ImageMagick convert x.gif null: |")
+        print("|---|---:|" + ("---:|" if baseline else "") + "---:|---:|---:|")
         for name, d in decode_rows:
             o = d["ours"]
-            print(f"| {name} | {o:.1f} | {d['giflib']:.1f} ({d['giflib'] / o:.2f}x) | {d['pillow']:.1f} ({d['pillow'] / o:.2f}x) "
+            base = f" {d['baseline']:.1f} ({d['baseline'] / o:.2f}x) |" if baseline else ""
+            print(f"| {name} | {o:.1f} |{base} {d['giflib']:.1f} ({d['giflib'] / o:.2f}x) | {d['pillow']:.1f} ({d['pillow'] / o:.2f}x) "
                   f"| {d['magick']:.1f} ({d['magick'] / o:.2f}x) |")
     finally:
         if not os.environ.get("KEEP"):

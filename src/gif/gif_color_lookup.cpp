@@ -1,28 +1,42 @@
 #include "gif/gif_color_lookup.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace grabwell {
 
+namespace {
+// A component no colour comes near: an entry beyond the palette is never the nearest.
+constexpr std::int16_t kFar = 2000;
+}  // namespace
+
 TFastColorLookup::TFastColorLookup(std::span<const Rgb> palette)
-    : palette_(palette.begin(), palette.begin() + std::min<std::size_t>(palette.size(), 256)), cells_(32768, -1) {
+    : palette_(palette.begin(), palette.begin() + std::min<std::size_t>(palette.size(), 256)),
+      cells_(32768, -1),
+      reds_(256, kFar),
+      greens_(256, kFar),
+      blues_(256, kFar) {
     for (std::size_t i = 0; i < palette_.size(); ++i) {
         const Rgb c = palette_[i];
         auto& cell = cells_[std::size_t(CellOf(c.r, c.g, c.b))];
         if (cell < 0) cell = std::int16_t(i);
+        reds_[i] = c.r;
+        greens_[i] = c.g;
+        blues_[i] = c.b;
     }
 }
 
 std::uint8_t TFastColorLookup::Search(int cell, int r, int g, int b) {
-    int best = 0, bestDistance = 1 << 30;
-    for (std::size_t i = 0; i < palette_.size(); ++i) {
-        const Rgb c = palette_[i];
-        const int d = std::abs(r - c.r) + std::abs(g - c.g) + std::abs(b - c.b);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = int(i);
-        }
-    }
+    // The first entry of the smallest distance, as a scan that keeps only a strictly smaller one.
+    std::int16_t distance[256];
+    for (int i = 0; i < 256; ++i)
+        distance[i] = std::int16_t(std::abs(r - reds_[std::size_t(i)]) + std::abs(g - greens_[std::size_t(i)]) +
+                                   std::abs(b - blues_[std::size_t(i)]));
+    std::int16_t smallest = distance[0];
+    for (int i = 1; i < 256; ++i) smallest = std::min(smallest, distance[i]);
+    int best = 0;
+    while (distance[best] != smallest) ++best;
+    if (palette_.empty()) best = 0;
     cells_[std::size_t(cell)] = std::int16_t(best);
     return std::uint8_t(best);
 }

@@ -35,6 +35,9 @@ private:
     std::uint8_t Search(int cell, int r, int g, int b);
     std::vector<Rgb> palette_;
     std::vector<std::int16_t> cells_;
+    // The palette's components apart, 256 of each (entries beyond the palette far from every
+    // colour): the search measures all entries in loops the compiler vectorises.
+    std::vector<std::int16_t> reds_, greens_, blues_;
 };
 
 // The 216-colour cube: entry 36r + 6g + b is (51r, 51g, 51b).

@@ -8,6 +8,7 @@
 #include "gif/gif_color_map.h"
 #include "gif/gif_extensions.h"
 #include "gif/gif_item.h"
+#include "gif/gif_pixels.h"
 #include "platform/bitmap.h"
 
 namespace grabwell {
@@ -39,7 +40,7 @@ public:
     TGIFLocalColorMap ColorMap;
     TGIFExtensionList Extensions;
     // Width × height indices, rows top to bottom.
-    std::vector<std::uint8_t> Data;
+    GifPixels Data;
 
     int Width() const { return Descriptor.Width; }
     int Height() const { return Descriptor.Height; }

@@ -59,7 +59,7 @@ void TGIFImage::Assign(Bitmap& bitmap) {
         header_.Height = std::max(header_.Height, frame->Descriptor.Height);
 
         if (isIndexedFormat(bitmap.pixelFormat())) {
-            frame->Data.assign(std::size_t(bitmap.width()) * std::size_t(bitmap.height()), 0);
+            frame->Data.resizeForOverwrite(std::size_t(bitmap.width()) * std::size_t(bitmap.height()));
             importIndexed(*frame, bitmap);
         } else {
             ReducedBitmap reduced = reduceColors(bitmap, paletteMode_, diffusionMode_);

@@ -1,10 +1,12 @@
 #include "gif/gif_lzw_encoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <memory>
 
+#include "base/big_buffer.h"
 #include "gif/gif_exception.h"
 
 namespace grabwell {
@@ -13,36 +15,100 @@ namespace {
 constexpr unsigned kMaxCode = 4095;
 constexpr unsigned kMaxBits = 12;
 
-// Packs codes least significant bit first into a buffer sized for the worst case (left
-// uninitialised: only the bytes written are read).
-class BitPacker {
+// Packs codes least significant bit first and appends them to the output as data sub-blocks, a
+// chunk of whole sub-blocks at a time: no buffer the size of the picture's data.
+class SubBlockPacker {
 public:
-    explicit BitPacker(std::size_t maxCodes)
-        : buffer_(std::make_unique_for_overwrite<std::uint8_t[]>(maxCodes * 12 / 8 + 16)), at_(buffer_.get()) {}
+    explicit SubBlockPacker(std::vector<std::uint8_t>& out) : out_(out) {}
     void Put(unsigned code, unsigned width) {
         acc_ |= std::uint64_t(code) << bits_;
         bits_ += width;
         if (bits_ >= 32) {
-            for (int i = 0; i < 4; ++i) at_[i] = std::uint8_t(acc_ >> (8 * i));
-            at_ += 4;
+            for (int i = 0; i < 4; ++i) chunk_[filled_ + std::size_t(i)] = std::uint8_t(acc_ >> (8 * i));
+            filled_ += 4;
             acc_ >>= 32;
             bits_ -= 32;
+            if (filled_ >= kChunk) {
+                Append(kChunk);
+                filled_ -= kChunk;
+                std::memcpy(chunk_, chunk_ + kChunk, filled_);
+            }
         }
     }
+    // The last bits, the last sub-block and the terminator.
     void Finish() {
         for (; bits_ > 0; bits_ = bits_ > 8 ? bits_ - 8 : 0) {
-            *at_++ = std::uint8_t(acc_);
+            chunk_[filled_++] = std::uint8_t(acc_);
             acc_ >>= 8;
         }
+        Append(filled_);
+        out_.push_back(0);
     }
-    const std::uint8_t* Data() const { return buffer_.get(); }
-    std::size_t Size() const { return std::size_t(at_ - buffer_.get()); }
 
 private:
-    std::unique_ptr<std::uint8_t[]> buffer_;
-    std::uint8_t* at_;
+    static constexpr std::size_t kBlock = 255, kChunk = 64 * kBlock;
+    // The first n bytes of the chunk as sub-blocks of 255 bytes, the last one shorter.
+    void Append(std::size_t n) {
+        std::size_t at = out_.size();
+        out_.resize(at + n + (n + kBlock - 1) / kBlock);
+        for (std::size_t done = 0; done < n; done += kBlock) {
+            const std::size_t size = std::min(kBlock, n - done);
+            out_[at++] = std::uint8_t(size);
+            std::memcpy(out_.data() + at, chunk_ + done, size);
+            at += size;
+        }
+    }
+
+    std::vector<std::uint8_t>& out_;
+    std::uint8_t chunk_[kChunk + 8];
+    std::size_t filled_ = 0;
     std::uint64_t acc_ = 0;
     unsigned bits_ = 0;
+};
+
+// How many of the first `limit` of the n bytes at p equal c; eight at a time.
+std::size_t runLength(const std::uint8_t* p, std::size_t n, std::uint8_t c, std::size_t limit) {
+    n = std::min(n, limit);
+    std::size_t k = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::uint64_t pattern = 0x0101010101010101ull * c;
+        for (; k + 8 <= n; k += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p + k, 8);
+            word ^= pattern;
+            if (word != 0) return k + std::size_t(std::countr_zero(word) / 8);
+        }
+    }
+    while (k < n && p[k] == c) ++k;
+    return k;
+}
+
+// The codes of the strings of one repeated pixel (c, cc, ccc, ...) in the table. Such a string is
+// entered only when a string starts with that run and the pixel after it is the same again, so
+// for each pixel the entered runs are 1..Longest(c): a run of the picture is matched in one step
+// instead of pixel by pixel, which is most of a screenshot.
+class RunCodes {
+public:
+    // For a picture of `count` pixels: no run is longer, nor than the table's 4094 strings.
+    explicit RunCodes(std::size_t count)
+        : slots_(std::min<std::size_t>(count + 1, 4096)), codes_(256 * slots_ * sizeof(std::uint16_t), /*zeroed=*/false) {
+        Clear();
+    }
+    unsigned Longest(unsigned c) const { return longest_[c]; }
+    // The code of c repeated k times (1 <= k <= Longest(c)).
+    unsigned Code(unsigned c, unsigned k) const {
+        return k == 1 ? c : reinterpret_cast<const std::uint16_t*>(codes_.data())[c * slots_ + k];
+    }
+    void Enter(unsigned c, unsigned code) {
+        const unsigned k = ++longest_[c];
+        reinterpret_cast<std::uint16_t*>(codes_.data())[c * slots_ + k] = std::uint16_t(code);
+    }
+    void Clear() { std::fill(std::begin(longest_), std::end(longest_), std::uint16_t(1)); }
+
+private:
+    std::size_t slots_;
+    BigBuffer codes_;
+    std::uint16_t longest_[256];
 };
 }  // namespace
 
@@ -79,8 +145,7 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
     const unsigned endOfInformation = clear + 1;
     const unsigned firstFree = clear + 2;
 
-    // At most one code per pixel, a clear code per 3837 codes, the first clear and the end code.
-    BitPacker packer(count + count / 1024 + 8);
+    SubBlockPacker packer(out);
     const auto tablePtr = std::make_unique<THashTable>();
     THashTable& table = *tablePtr;
     unsigned width = unsigned(minCodeSize) + 1;
@@ -93,38 +158,58 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
         if (nextCode > (1u << width) - 1 && width < kMaxBits) ++width;
     };
 
-    // One check before encoding (a plain max reduction, which the compiler vectorises).
-    unsigned largest = 0;
-    for (std::size_t i = 0; i < count; ++i) largest = std::max<unsigned>(largest, pixels[i]);
-    if (count > 0 && largest >= limit) throw GIFException("Color not in color table");
+    // One check before encoding, needed only for a table of fewer than 256 colours.
+    if (limit < 256) {
+        std::uint8_t largest = 0;
+        for (std::size_t i = 0; i < count; ++i) largest = std::max(largest, pixels[i]);
+        if (count > 0 && largest >= limit) throw GIFException("Color not in color table");
+    }
     put(clear);
-    if (count > 0) {
-        unsigned prefix = pixels[0];
-        for (std::size_t i = 1; i < count; ++i) {
-            const unsigned pixel = pixels[i];
-            // A full table enters nothing: the clear code below starts it afresh.
-            const unsigned found = table.FindOrInsert(prefix, pixel, nextCode < kMaxCode ? nextCode : 0);
-            if (found != 0) {
-                prefix = found;
-                continue;
-            }
-            put(prefix);
-            if (nextCode >= kMaxCode) {
-                // Table full (the largest code ever assigned is 4094): start afresh.
-                put(clear);
-                table.Clear();
-                nextCode = firstFree;
-                width = unsigned(minCodeSize) + 1;
-            } else {
-                ++nextCode;  // entered above
-            }
-            prefix = pixel;
+    RunCodes runs(count);
+    // After each code put: a full table (the largest code ever assigned is 4094) starts afresh,
+    // else the string entered with it takes the next code.
+    auto afterEntry = [&] {
+        if (nextCode >= kMaxCode) {
+            put(clear);
+            table.Clear();
+            runs.Clear();
+            nextCode = firstFree;
+            width = unsigned(minCodeSize) + 1;
+        } else {
+            ++nextCode;  // entered before the put
+        }
+    };
+    std::size_t i = 0;
+    while (i < count) {
+        // A string starts at pixel i: first its run of one pixel value, as far as the table has it.
+        const unsigned c = pixels[i];
+        const unsigned known = runs.Longest(c);
+        // (Most strings of a photograph start with a run of one: that costs one comparison.)
+        const std::size_t run = i + 1 < count && pixels[i + 1] == c
+                                    ? runLength(pixels + i, count - i, std::uint8_t(c), std::size_t(known) + 1)
+                                    : 1;
+        if (run > known) {
+            // The longest run entered, then the same pixel again: that longer run is entered.
+            const unsigned code = runs.Code(c, known);
+            if (nextCode < kMaxCode) runs.Enter(c, nextCode);
+            put(code);
+            afterEntry();
+            i += known;
+            continue;
+        }
+        // The whole run is entered; the pixels after it one by one.
+        unsigned prefix = runs.Code(c, unsigned(run));
+        for (i += run; i < count; ++i) {
+            // A full table enters nothing: the clear code after the put starts it afresh.
+            const unsigned found = table.FindOrInsert(prefix, pixels[i], nextCode < kMaxCode ? nextCode : 0);
+            if (found == 0) break;
+            prefix = found;
         }
         put(prefix);
+        if (i < count) afterEntry();
     }
     put(endOfInformation);
     packer.Finish();
-    TGIFWriter::WriteSubBlocks(out, packer.Data(), packer.Size());
 }
 
 }  // namespace grabwell

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gif/gif_pixel_runs.h"
+
 namespace grabwell {
 
 namespace {
@@ -94,7 +96,10 @@ void TColorQuantizer::ReduceTree() {
     }
     node.Leaf = true;
     leafCount_ -= children - 1;
-    NextEpoch();
+    // The cache holds nodes of the cell depth and leaves above it: only a reduction above the cell
+    // depth removes such a node. Below it a cached node stays, and a walk from it that finds it
+    // turned into a leaf stops there.
+    if (level < kCellDepth) NextEpoch();
 }
 
 void TColorQuantizer::Add(std::int32_t leaf, int r, int g, int b, std::uint64_t n) {
@@ -114,7 +119,7 @@ void TColorQuantizer::AddBitmap24(const Bitmap& bitmap) {
     // Exactly AddColor for every pixel in row order. Two shortcuts keep it cheap: a run of one
     // colour goes to the same leaf while the tree keeps its shape (only new leaves change it), and
     // the cell cache starts each walk at the cell's node (or is the leaf) while no reduction has
-    // happened since: an inner node that became a leaf by reduction started a new epoch too.
+    // happened above the cell depth since.
     std::uint32_t lastColour = kNoColour;
     std::int32_t lastLeaf = -1;
     std::uint64_t run = 0;
@@ -126,7 +131,11 @@ void TColorQuantizer::AddBitmap24(const Bitmap& bitmap) {
             const int b = p[0], g = p[1], r = p[2];
             const std::uint32_t colour = (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
             if (colour == lastColour) {
-                ++run;
+                // This pixel and those after it in the row that repeat it.
+                const int repeats = int(repeatsOfPixel24(p, std::size_t(width - x - 1)));
+                run += std::uint64_t(repeats) + 1;
+                x += repeats;
+                p += 3 * repeats;
                 continue;
             }
             if (run) Add(lastLeaf, lr, lg, lb, run);

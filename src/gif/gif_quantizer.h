@@ -48,8 +48,8 @@ private:
 
     // Cache of the node at the cell depth (or the leaf above it) for each 5-bit cell of red, green
     // and blue: the path of every colour of a cell runs through it, so a walk starts there. An entry
-    // holds the shape epoch it was made in and the node; a reduction (the only change that removes
-    // nodes) starts a new epoch, which retires every entry at once.
+    // holds the shape epoch it was made in and the node; a reduction above the cell depth (the only
+    // change that removes such nodes) starts a new epoch, which retires every entry at once.
     void NextEpoch();
     std::vector<std::uint32_t> cells_;
     std::uint32_t epoch_ = 1;

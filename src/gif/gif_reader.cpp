@@ -57,8 +57,9 @@ std::unique_ptr<TGIFExtension> makeExtension(GifByteReader& in, TGIFImage* image
 }
 
 // Rows of an interlaced frame come in four passes.
-void deinterlace(std::vector<std::uint8_t>& data, int width, int height) {
-    std::vector<std::uint8_t> rows(data.size());
+void deinterlace(GifPixels& data, int width, int height) {
+    GifPixels rows;
+    rows.resizeForOverwrite(data.size());
     static constexpr int kStart[4] = {0, 4, 2, 1}, kStep[4] = {8, 8, 4, 2};
     std::size_t from = 0;
     for (int pass = 0; pass < 4; ++pass) {
@@ -67,7 +68,7 @@ void deinterlace(std::vector<std::uint8_t>& data, int width, int height) {
             from += std::size_t(width);
         }
     }
-    data.swap(rows);
+    data = std::move(rows);
 }
 
 class GifLoader {
@@ -170,7 +171,7 @@ private:
         if (!Charge(pixels + extra)) return false;
 
         // Pixels the data does not reach show the transparent index, else 0.
-        frame->Data.resize(std::size_t(pixels));
+        frame->Data.resizeForOverwrite(std::size_t(pixels));
         const GifWarn warn = [this](const std::string& m) { image_.Warning(m); };
         const std::size_t decoded = decodeLZW(in_, frame->Data.data(), frame->Data.size(), warn);
         std::fill(frame->Data.begin() + std::ptrdiff_t(decoded), frame->Data.end(),

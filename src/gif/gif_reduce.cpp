@@ -1,9 +1,11 @@
 #include "gif/gif_reduce.h"
 
+#include <cstring>
 #include <new>
 
 #include "gif/gif_color_lookup.h"
 #include "gif/gif_exception.h"
+#include "gif/gif_pixel_runs.h"
 #include "gif/gif_quantizer.h"
 #include "platform/palettes.h"
 
@@ -16,7 +18,11 @@ constexpr int kPaletteSize = 256;
 // Walks the pixels of a 24-bit bitmap and stores the lookup's index for each, without passing
 // on any error. Rows alternate direction: the first left to right, the next right to left. The
 // order matters: the fast lookup's cells keep the answer of the first colour that reached them.
+// A pixel that repeats the one before it in the walk gets its index without a lookup.
 class TDitherEngine {
+    // The 24-bit pixels at p and q have one colour.
+    static bool same(const std::uint8_t* p, const std::uint8_t* q) { return p[0] == q[0] && p[1] == q[1] && p[2] == q[2]; }
+
 public:
     template <class TLookup>
     static void Walk(const Bitmap& source, TDIBWriter& target, TLookup& lookup) {
@@ -25,10 +31,27 @@ public:
             const std::uint8_t* src = source.row(y);
             std::uint8_t* dst = target.Row(y);
             if ((y & 1) == 0) {
-                for (int x = 0; x < width; ++x) dst[x] = lookup.LookupInline(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+                for (int x = 0; x < width; ++x) {
+                    const std::uint8_t* p = src + 3 * x;
+                    const std::uint8_t index = lookup.LookupInline(p[2], p[1], p[0]);
+                    dst[x] = index;
+                    if (x + 1 < width && same(p, p + 3)) {
+                        const int n = int(repeatsOfPixel24(p, std::size_t(width - x - 1)));
+                        std::memset(dst + x + 1, index, std::size_t(n));
+                        x += n;
+                    }
+                }
             } else {
-                for (int x = width - 1; x >= 0; --x)
-                    dst[x] = lookup.LookupInline(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+                for (int x = width - 1; x >= 0; --x) {
+                    const std::uint8_t* p = src + 3 * x;
+                    const std::uint8_t index = lookup.LookupInline(p[2], p[1], p[0]);
+                    dst[x] = index;
+                    if (x > 0 && same(p, p - 3)) {
+                        const int n = int(repeatsOfPixel24Before(p, std::size_t(x)));
+                        std::memset(dst + x - n, index, std::size_t(n));
+                        x -= n;
+                    }
+                }
             }
         }
     }
@@ -40,7 +63,7 @@ TDIBWriter::TDIBWriter(int width, int height, PixelFormat format) {
     if (width <= 0 || height <= 0) throw GIFException("Invalid image dimensions");
     rowBytes_ = std::size_t(width) * (format == PixelFormat::Bits8 ? 1 : 3);
     try {
-        bitmap_.Pixels.resize(rowBytes_ * std::size_t(height));
+        bitmap_.Pixels.resizeForOverwrite(rowBytes_ * std::size_t(height));  // the walk writes every row
     } catch (const std::bad_alloc&) {
         throw GIFOutOfMemory();
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gif/gif_pixels.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
 
@@ -11,7 +12,7 @@ namespace grabwell {
 // An 8-bit picture as a frame takes it: rows without padding, and its colour table.
 struct ReducedBitmap {
     int Width = 0, Height = 0;
-    std::vector<std::uint8_t> Pixels;  // Width × Height indices
+    GifPixels Pixels;              // Width × Height indices
     std::vector<Rgb> ColorTable;       // the palette, then zeros up to 256 entries
     bool Empty() const { return Width <= 0 || Height <= 0; }
 };

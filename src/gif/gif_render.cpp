@@ -10,25 +10,29 @@
 namespace grabwell {
 
 namespace {
-Bitmap emptyIndexedBitmap(int width, int height, std::vector<Rgb> table) {
-    Bitmap bitmap;
-    bitmap.setPixelFormat(PixelFormat::Bits8);
+// An 8-bit bitmap whose every pixel the caller writes (its padding is defined), with the table
+// padded with black to 256 entries.
+Bitmap indexedBitmapToFill(int width, int height, std::vector<Rgb> table) {
+    Bitmap bitmap(width, height, PixelFormat::Bits8, Bitmap::Uninitialised{});
     table.resize(256);  // black beyond the map
     bitmap.setColorTable(std::move(table));
-    bitmap.setSize(width, height);  // indexed pixels start at 0, nothing to fill
     return bitmap;
 }
 }  // namespace
 
 Bitmap indexedBitmap(const std::uint8_t* indices, int width, int height, std::span<const Rgb> colorMap) {
-    Bitmap bitmap = emptyIndexedBitmap(width, height, {colorMap.begin(), colorMap.end()});
+    Bitmap bitmap = indexedBitmapToFill(width, height, {colorMap.begin(), colorMap.end()});
+    if (bitmap.stride() == width) {
+        std::memcpy(bitmap.bits(), indices, std::size_t(width) * std::size_t(height));
+        return bitmap;
+    }
     for (int y = 0; y < height; ++y)
         std::memcpy(bitmap.row(y), indices + std::size_t(y) * std::size_t(width), std::size_t(width));
     return bitmap;
 }
 
 Bitmap cubeDitheredBitmap(const std::uint8_t* indices, int width, int height, std::span<const Rgb> colorMap) {
-    Bitmap bitmap = emptyIndexedBitmap(width, height, webCubePalette());
+    Bitmap bitmap = indexedBitmapToFill(width, height, webCubePalette());
     std::vector<Rgb> colours(256);
     std::copy_n(colorMap.begin(), std::min<std::size_t>(colorMap.size(), 256), colours.begin());
 
