@@ -147,7 +147,10 @@ QPen GdiCanvas::qtPen() const {
     QPen pen(p.color);
     double width = p.cosmetic ? 0 : p.width;
     if (width > 0) {
-        const double scale = std::sqrt(std::abs(logicalToTarget().determinant()));
+        // The pen's widest extent on the target: a transform may stretch one axis far more
+        // than the other, and a pen as wide as that costs Qt's stroker memory by its size.
+        const QTransform t = logicalToTarget();
+        const double scale = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
         if (width * scale > kMaxPenPixels) width = kMaxPenPixels / scale;
     }
     pen.setWidthF(width > 0 ? width : 0);
