@@ -96,9 +96,10 @@ def near(rgb, expected):
 
 def check_colours(soak):
     """About 20 pictures spread over the run hold the desktop colour of their capture (a late
-    press may have taken the desktop of the picture before)."""
+    press may have taken the desktop of the picture before); a tick after the timer phase may have
+    found the workbench open."""
     from PIL import Image
-    count = len(soak.files)
+    count = len([n for n, v in soak.files.items() if v[4] != "after"])  # not a tick after the timer phase
     problems = []
     for n in sorted({1, count, *range(1, count + 1, max(1, count // 20))}):
         with Image.open(soak.path(n)) as im:
