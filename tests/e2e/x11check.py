@@ -22,12 +22,6 @@ import sys
 import time
 
 
-def xlib():
-    x = ctypes.cdll.LoadLibrary("libX11.so.6")
-    x.XOpenDisplay.restype = ctypes.c_void_p
-    x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    x.XDefaultRootWindow.restype = ctypes.c_ulong
-    return x
 
 
 class SelectionEvent(ctypes.Structure):
@@ -42,20 +36,29 @@ class XEvent(ctypes.Union):
     _fields_ = [("type", ctypes.c_int), ("xselection", SelectionEvent), ("pad", ctypes.c_long * 24)]
 
 
-def answers(owner, seconds=10):
-    """Asks the window for a selection it does not hold. Qt refuses such a request from its event
-    loop only, so an answer means the client's start-up is over."""
-    x = xlib()
+def xlib():
+    """libX11 with the prototypes the helpers share."""
+    x = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x.XDefaultRootWindow.restype = ctypes.c_ulong
     x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x.XInternAtom.restype = ctypes.c_ulong
     x.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + \
         [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
     x.XCreateSimpleWindow.restype = ctypes.c_ulong
-    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
     x.XFlush.argtypes = [ctypes.c_void_p]
     x.XPending.argtypes = [ctypes.c_void_p]
     x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
     x.XConnectionNumber.argtypes = [ctypes.c_void_p]
+    return x
+
+
+def answers(owner, seconds=10):
+    """Asks the window for a selection it does not hold. Qt refuses such a request from its event
+    loop only, so an answer means the client's start-up is over."""
+    x = xlib()
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
     d = x.XOpenDisplay(None)
     if not d:
         sys.exit(2)
