@@ -9,7 +9,7 @@
 #include "files/picture_errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool limited = (grabwell::SetMaxPicturePixels(1 << 22), true);  // keep each run small
+    static const bool limited = (grabwell::SetMaxPicturePixels(1 << 18), true);  // keep each run small: the per-pixel colour work dominates
     (void)limited;
     if (size == 0) return 0;
     static constexpr std::array<std::string_view, 5> types = {grabwell::kPngType, grabwell::kBmpType,

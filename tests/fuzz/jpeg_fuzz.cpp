@@ -6,7 +6,7 @@
 #include "files/picture_errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool limited = (grabwell::SetMaxPicturePixels(1 << 22), true);  // keep each run small
+    static const bool limited = (grabwell::SetMaxPicturePixels(1 << 18), true);  // keep each run small: the per-pixel colour work dominates
     (void)limited;
     const std::span<const std::uint8_t> bytes(data, size);
     try {
