@@ -145,6 +145,7 @@ private:
     void Edit3Click();
     void Edit7Click();
     void FillPrinterList();
+    void EnsurePrinterList();
     void SelectPrinterEntry();
     void SetFooterHints();
     void DefineFooterText1Click();
@@ -167,6 +168,7 @@ private:
     QMenu* PopupMenu1 = nullptr;         // the load button's history menu
     int saveFilterIndex_ = 1;            // the save dialog's filter entry at its last confirmed use
     QString lastSaveName_;               // and the name composed then
+    bool printerListFilled_ = false;     // the service is first asked when the list is first needed
     bool sizeBoxesStale_ = true;         // Edit1 and Edit2 show the displayed size at the next paint
     std::string UserInfoText = kInitialUserInfoText;  // the footer's user line, composed at creation
     bool printing_ = false;                           // the print command runs

@@ -71,9 +71,10 @@ void TMain1::FormCreate() {
     LoadSettings();
     program_.Core->Dispatcher.RegisterHotkeys();
 
-    // 10.-11. The footer boxes' hints with the user line, and the printer list.
+    // 10.-11. The footer boxes' hints with the user line. The printer list is filled when it is
+    // first needed (the first show or print): asking the print service loads its libraries, which
+    // a resident program that never prints would otherwise carry for the whole run.
     SetFooterHints();
-    FillPrinterList();
 
     // 12. The border is sizeable: system menu and maximise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
@@ -116,6 +117,7 @@ void TMain1::FormShow() {
         }
     }
     // 2. The printer entry is selected again.
+    EnsurePrinterList();
     SelectPrinterEntry();
     // 3. To the foreground.
     raise();

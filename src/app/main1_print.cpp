@@ -123,7 +123,12 @@ void TMain1::Edit7Click() { ui_->UpDown5->setValue(100); }
 
 // ---- the printer list, the footer's hints and text ------------------------------------------------------
 
+void TMain1::EnsurePrinterList() {
+    if (!printerListFilled_) FillPrinterList();
+}
+
 void TMain1::FillPrinterList() {
+    printerListFilled_ = true;
     const QSignalBlocker quiet(ui_->ComboBox2);
     ui_->ComboBox2->clear();
     for (const std::string& entry : PrinterListEntries(program_.Printing->PrinterNames()))
@@ -161,6 +166,7 @@ void TMain1::DefineFooterText1Click() {
 // ---- the printer ----------------------------------------------------------------------------------------
 
 std::string TMain1::SelectPrinterForJob() {
+    EnsurePrinterList();  // a direct print may come before any show
     // The selected entry, whatever text was typed over it.
     const int index = ui_->ComboBox2->currentIndex();
     const std::string entry = index >= 0 ? ToStdString(ui_->ComboBox2->itemText(index)) : kDefaultPrinterEntry;

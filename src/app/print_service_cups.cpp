@@ -2,6 +2,7 @@
 // a job; Qt does not say whether CUPS took the job, so its last answer on this thread is read
 // from CUPS itself once the job has gone.
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,15 +16,41 @@ namespace grabwell {
 
 namespace {
 
-// Whether CUPS answered the last request made on this thread (Qt's included).
-bool lastRequestFailed() { return cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE; }
+// The CUPS library is the one Qt's print plugin loads when printers are first asked for; it is
+// looked up then, not linked, so that a resident program that never prints never loads it and
+// the encryption libraries it brings (about 3.5 MB of resident pages).
+struct CupsCalls {
+    decltype(&cupsLastError) lastError = nullptr;
+    decltype(&cupsLastErrorString) lastErrorString = nullptr;
+    decltype(&ippErrorString) errorString = nullptr;
+    decltype(&cupsServer) server = nullptr;
+};
+
+const CupsCalls* cups() {
+    static const CupsCalls calls = [] {
+        CupsCalls c;
+        void* library = dlopen("libcups.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!library) return c;
+        c.lastError = reinterpret_cast<decltype(c.lastError)>(dlsym(library, "cupsLastError"));
+        c.lastErrorString = reinterpret_cast<decltype(c.lastErrorString)>(dlsym(library, "cupsLastErrorString"));
+        c.errorString = reinterpret_cast<decltype(c.errorString)>(dlsym(library, "ippErrorString"));
+        c.server = reinterpret_cast<decltype(c.server)>(dlsym(library, "cupsServer"));
+        if (!c.lastError || !c.lastErrorString || !c.errorString || !c.server) return CupsCalls{};
+        return c;
+    }();
+    return calls.lastError ? &calls : nullptr;
+}
+
+// Whether CUPS answered the last request made on this thread (Qt's included). Without the
+// library no request was made.
+bool lastRequestFailed() { return cups() && cups()->lastError() > IPP_STATUS_OK_EVENTS_COMPLETE; }
 std::string lastFailure() {
-    const char* text = cupsLastErrorString();
-    return text && *text ? text : ippErrorString(cupsLastError());
+    const char* text = cups()->lastErrorString();
+    return text && *text ? text : cups()->errorString(cups()->lastError());
 }
 // The server this program talks to, as CUPS_SERVER or the client configuration names it.
 std::string unreachable() {
-    return std::string("The print service (") + cupsServer() + ") cannot be reached: " + lastFailure();
+    return std::string("The print service (") + cups()->server() + ") cannot be reached: " + lastFailure();
 }
 
 class CupsPrintService : public PrintService {

@@ -31,7 +31,11 @@ public:
     std::string current;
     std::function<void()> whileSending;  // runs as a job is taken, on the thread that sends it
 
-    std::vector<std::string> PrinterNames() override { return printers; }
+    int namesAsked = 0;                    // how often the printer names were asked for
+    std::vector<std::string> PrinterNames() override {
+        ++namesAsked;
+        return printers;
+    }
     std::string DefaultPrinterName() override {
         if (defaultPrinter.empty()) throw std::runtime_error("There is no default printer");
         return defaultPrinter;

@@ -235,6 +235,33 @@ TEST_F(PrinterTabTest, ShowSelectsTheEntryAgain) {
     EXPECT_EQ(program.Settings.SelectedPrinter, "默认打印机     ");
 }
 
+// The print service is first asked when the list is needed, at the first show or the first print,
+// and once only: a resident program that never prints never loads the printing libraries, and a
+// stored printer stays as stored.
+struct PrinterListTest : testing::AppFixture {};
+
+TEST_F(PrinterListTest, FilledAtTheFirstShowOnly) {
+    program.Settings.SelectedPrinter = "PDF-B";
+    EXPECT_EQ(printing->namesAsked, 0);
+    main.show();
+    EXPECT_EQ(printing->namesAsked, 1);
+    EXPECT_EQ(Find<QComboBox>(main, "ComboBox2")->currentText(), QStringLiteral("PDF-B"));
+    main.hide();
+    main.show();
+    EXPECT_EQ(printing->namesAsked, 1);
+    main.hide();
+}
+
+TEST_F(PrinterListTest, FilledForADirectPrintBeforeAnyShow) {
+    program.Settings.SelectedPrinter = "PDF-B";
+    trayItem("DirectPrintNoDialog1")->trigger();
+    platform->OnHotkey(101);
+    EXPECT_EQ(printing->namesAsked, 1);
+    ASSERT_EQ(printing->jobs.size(), 1u);
+    EXPECT_EQ(printing->current, "PDF-B");
+    EXPECT_FALSE(main.isVisible());
+}
+
 TEST_F(PrinterTabTest, FooterHintsAtCreation) {
     // "dddd, mmm dd, yyyy  hh:mm AM/PM" at the moment the window was made.
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\w+, \\w+ \\d\\d, \\d{4}  \\d\\d:\\d\\d [AP]M$"))

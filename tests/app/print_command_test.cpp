@@ -147,7 +147,7 @@ TEST_F(PrintCommandTest, NoPrinterNoJob) {
         int entry;
         const char* box;
     };
-    // The list was filled at creation; the service may have changed since.
+    // The list was filled at the first show; the service may have changed since.
     for (const Case& c : {Case{{"PDF-B"}, "PDF-B", 0, "The printer \"PDF-A\" is not available"},
                           Case{{"PDF-A", "PDF-B"}, "", 2, "There is no default printer"}}) {
         SCOPED_TRACE(c.box);
