@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace grabwell {
 
 namespace {
@@ -27,7 +31,39 @@ TFastColorLookup::TFastColorLookup(std::span<const Rgb> palette)
 }
 
 std::uint8_t TFastColorLookup::Search(int cell, int r, int g, int b) {
-    // The first entry of the smallest distance, as a scan that keeps only a strictly smaller one.
+    const int best = palette_.empty() ? 0 : NearestEntry(r, g, b);
+    cells_[std::size_t(cell)] = std::int16_t(best);
+    return std::uint8_t(best);
+}
+
+// The first entry of the smallest distance, as a scan that keeps only a strictly smaller one.
+int TFastColorLookup::NearestEntry(int r, int g, int b) const {
+#if defined(__SSE2__)
+    // Eight entries at a time in 16-bit lanes (a distance is at most 3 * 2000).
+    const __m128i vr = _mm_set1_epi16(std::int16_t(r)), vg = _mm_set1_epi16(std::int16_t(g)),
+                  vb = _mm_set1_epi16(std::int16_t(b));
+    const auto absDiff = [](__m128i a, __m128i c) { return _mm_max_epi16(_mm_sub_epi16(a, c), _mm_sub_epi16(c, a)); };
+    const auto load = [](const std::vector<std::int16_t>& v, int i) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data() + i));
+    };
+    __m128i distance[32];
+    __m128i smallest = _mm_set1_epi16(0x7FFF);
+    for (int k = 0; k < 32; ++k) {
+        const __m128i d = _mm_add_epi16(_mm_add_epi16(absDiff(vr, load(reds_, 8 * k)), absDiff(vg, load(greens_, 8 * k))),
+                                        absDiff(vb, load(blues_, 8 * k)));
+        distance[k] = d;
+        smallest = _mm_min_epi16(smallest, d);
+    }
+    // Every lane the smallest of all.
+    smallest = _mm_min_epi16(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(1, 0, 3, 2)));
+    smallest = _mm_min_epi16(smallest, _mm_shuffle_epi32(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
+    smallest = _mm_min_epi16(smallest, _mm_shufflelo_epi16(smallest, _MM_SHUFFLE(2, 3, 0, 1)));
+    smallest = _mm_shuffle_epi32(_mm_shufflelo_epi16(smallest, 0), 0);
+    for (int k = 0;; ++k) {
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(distance[k], smallest));
+        if (mask) return 8 * k + (__builtin_ctz(unsigned(mask)) >> 1);
+    }
+#else
     std::int16_t distance[256];
     for (int i = 0; i < 256; ++i)
         distance[i] = std::int16_t(std::abs(r - reds_[std::size_t(i)]) + std::abs(g - greens_[std::size_t(i)]) +
@@ -36,9 +72,8 @@ std::uint8_t TFastColorLookup::Search(int cell, int r, int g, int b) {
     for (int i = 1; i < 256; ++i) smallest = std::min(smallest, distance[i]);
     int best = 0;
     while (distance[best] != smallest) ++best;
-    if (palette_.empty()) best = 0;
-    cells_[std::size_t(cell)] = std::int16_t(best);
-    return std::uint8_t(best);
+    return best;
+#endif
 }
 
 std::vector<Rgb> webCubePalette() {

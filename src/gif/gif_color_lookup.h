@@ -33,10 +33,11 @@ public:
 private:
     static int CellOf(int r, int g, int b) { return ((b >> 3) << 10) | ((g >> 3) << 5) | (r >> 3); }
     std::uint8_t Search(int cell, int r, int g, int b);
+    int NearestEntry(int r, int g, int b) const;
     std::vector<Rgb> palette_;
     std::vector<std::int16_t> cells_;
     // The palette's components apart, 256 of each (entries beyond the palette far from every
-    // colour): the search measures all entries in loops the compiler vectorises.
+    // colour): the search measures all entries eight at a time.
     std::vector<std::int16_t> reds_, greens_, blues_;
 };
 

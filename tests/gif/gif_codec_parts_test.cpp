@@ -2,6 +2,9 @@
 // the fast lookup's cell rule, compaction by use, colour maps, and the parts' errors.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
+
 #include <sstream>
 
 #include "gif/gif_byte_reader.h"
@@ -159,6 +162,36 @@ TEST(FastColorLookup, CellHoldsItsLowestEntryAndTheFirstSearchDecides) {
     // Ties go to the first entry.
     TFastColorLookup tie(std::vector<Rgb>{{10, 10, 10}, {30, 30, 30}});
     EXPECT_EQ(tie.Lookup(20, 20, 20), 0);
+}
+
+// Against a plain scan, over random palettes of every size, with few component values so that
+// distances tie often: a cell holding entries answers with its lowest one, any other cell with
+// the first entry of the smallest sum of absolute differences.
+TEST(FastColorLookup, FirstSearchOfACellFindsTheFirstNearestEntry) {
+    std::mt19937 random(7);
+    const auto cellOf = [](int r, int g, int b) { return ((b >> 3) << 10) | ((g >> 3) << 5) | (r >> 3); };
+    for (int round = 0; round < 300; ++round) {
+        const int levels = round % 3 == 0 ? 4 : 256;
+        const auto component = [&] { return std::uint8_t(int(random() % unsigned(levels)) * (255 / (levels - 1))); };
+        std::vector<Rgb> palette(1 + random() % 256);
+        for (Rgb& c : palette) c = {component(), component(), component()};
+        for (int query = 0; query < 8; ++query) {
+            const int r = int(random() % 256), g = int(random() % 256), b = int(random() % 256);
+            int expected = -1, nearest = 1 << 30;
+            for (std::size_t i = 0; i < palette.size() && expected < 0; ++i)
+                if (cellOf(palette[i].r, palette[i].g, palette[i].b) == cellOf(r, g, b)) expected = int(i);
+            for (std::size_t i = 0; i < palette.size() && expected < 0; ++i) {
+                const int d = std::abs(r - palette[i].r) + std::abs(g - palette[i].g) + std::abs(b - palette[i].b);
+                if (d < nearest) nearest = d;
+            }
+            for (std::size_t i = 0; i < palette.size() && expected < 0; ++i)
+                if (std::abs(r - palette[i].r) + std::abs(g - palette[i].g) + std::abs(b - palette[i].b) == nearest)
+                    expected = int(i);
+            TFastColorLookup lookup(palette);
+            ASSERT_EQ(lookup.Lookup(std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)), expected)
+                << "round " << round << " colour " << r << "," << g << "," << b;
+        }
+    }
 }
 
 TEST(CubeLookup, MapsEachComponentByPlusThreeDivFiftyOne) {
