@@ -1,6 +1,6 @@
 // Command-line timing tool for the GIF codec, used by gif_compare.py beside the peers:
 //   gif_bench_tool pictures DIR          writes the test pictures as PPM files
-//   gif_bench_tool encode IN.ppm OUT.gif  times making the GIF in memory (Assign + SaveToBytes)
+//   gif_bench_tool encode IN.ppm OUT.gif  times making the GIF in memory (AssignAndSave, as the program saves)
 //   gif_bench_tool decode IN.gif          times LoadFromStream + GetBitmap
 // Each timed command prints one line "ms <milliseconds>" for its second run: the first warms the
 // process up (memory pages), as the peers that run in one long process are warm too.
@@ -76,8 +76,7 @@ int main(int argc, char** argv) {
             const auto t = std::chrono::steady_clock::now();
             TGIFImage gif;
             gif.SetPaletteMode(8);
-            gif.Assign(picture);
-            bytes = gif.SaveToBytes();
+            bytes = gif.AssignAndSave(picture);
             ms = msSince(t);
         }
         std::printf("ms %.3f\n", ms);

@@ -62,11 +62,8 @@ void SetGifLoadWarningListener(GifWarningEvent listener) { gifLoadWarnings() = s
 std::vector<std::uint8_t> EncodeGif(Bitmap& displayed, bool transparent) {
     TGIFImage gif;
     gif.SetPaletteMode(TGIFImage::kPaletteModeOctreeSystem);
-    {
-        TransparencyScope mark(displayed, transparent);
-        gif.Assign(displayed);
-    }
-    return gif.SaveToBytes();
+    TransparencyScope mark(displayed, transparent);
+    return gif.AssignAndSave(displayed);
 }
 
 Bitmap DecodeGif(std::span<const std::uint8_t> bytes) {

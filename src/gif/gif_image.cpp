@@ -3,7 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <limits>
+#include <new>
 #include <string>
+#include <thread>
+
+#include "base/parallel_rows.h"
 
 #include "gif/gif_reduce.h"
 #include "platform/pixel_format.h"
@@ -47,17 +53,21 @@ void TGIFImage::Clear() {
     header_.Clear();
 }
 
-void TGIFImage::Assign(Bitmap& bitmap) {
+std::unique_ptr<TGIFSubImage> TGIFImage::startFrame(const Bitmap& bitmap) {
     Clear();
     auto frame = std::make_unique<TGIFSubImage>(this);
-    if (!bitmap.empty()) {
-        if (bitmap.width() > kMaxGifSide || bitmap.height() > kMaxGifSide)
-            throw GIFException("Invalid image dimensions");
-        frame->Descriptor.Width = std::uint16_t(bitmap.width());
-        frame->Descriptor.Height = std::uint16_t(bitmap.height());
-        header_.Width = std::max(header_.Width, frame->Descriptor.Width);
-        header_.Height = std::max(header_.Height, frame->Descriptor.Height);
+    if (bitmap.empty()) return frame;
+    if (bitmap.width() > kMaxGifSide || bitmap.height() > kMaxGifSide) throw GIFException("Invalid image dimensions");
+    frame->Descriptor.Width = std::uint16_t(bitmap.width());
+    frame->Descriptor.Height = std::uint16_t(bitmap.height());
+    header_.Width = std::max(header_.Width, frame->Descriptor.Width);
+    header_.Height = std::max(header_.Height, frame->Descriptor.Height);
+    return frame;
+}
 
+void TGIFImage::Assign(Bitmap& bitmap) {
+    auto frame = startFrame(bitmap);
+    if (!bitmap.empty()) {
         if (isIndexedFormat(bitmap.pixelFormat())) {
             frame->Data.resizeForOverwrite(std::size_t(bitmap.width()) * std::size_t(bitmap.height()));
             importIndexed(*frame, bitmap);
@@ -71,6 +81,57 @@ void TGIFImage::Assign(Bitmap& bitmap) {
         if (bitmap.transparent() && !frame->Data.empty()) frame->ApplyTransparencyMask(bitmap.mask());
     }
     images_.push_back(std::move(frame));
+}
+
+std::vector<std::uint8_t> TGIFImage::AssignAndSave(Bitmap& bitmap) {
+    // Made one step after the other: an indexed picture is taken as it is, a transparent one is
+    // marked after its mapping, and a small one or a machine of one core gains nothing.
+    constexpr std::int64_t kSideBySidePixels = std::int64_t(1) << 16;
+    if (bitmap.empty() || isIndexedFormat(bitmap.pixelFormat()) || bitmap.transparent() ||
+        std::int64_t(bitmap.width()) * bitmap.height() < kSideBySidePixels || ParallelThreads() < 2) {
+        Assign(bitmap);
+        return SaveToBytes();
+    }
+    auto frame = startFrame(bitmap);
+    const std::vector<Rgb> palette = reductionPalette(bitmap, paletteMode_, diffusionMode_);
+    if (palette.empty()) {
+        images_.push_back(std::move(frame));
+        return SaveToBytes();
+    }
+    try {
+        frame->Data.resizeForOverwrite(std::size_t(bitmap.width()) * std::size_t(bitmap.height()));
+    } catch (const std::bad_alloc&) {
+        throw GIFOutOfMemory();
+    }
+    std::vector<Rgb> table = palette;
+    table.resize(256);  // as a reduced bitmap's table: the rest is zero
+    frame->ColorMap.Assign(table);
+    std::uint8_t* const target = frame->Data.data();
+    images_.push_back(std::move(frame));
+
+    PixelsReady ready;
+    std::exception_ptr mappingFailed;
+    std::vector<std::uint8_t> bytes;
+    {
+        std::jthread mapping([&] {
+            try {
+                mapToPalette(bitmap, paletteMode_, palette, target, &ready);
+            } catch (...) {
+                mappingFailed = std::current_exception();
+                ready.Publish(std::numeric_limits<std::size_t>::max());  // the encoder must not wait for ever
+            }
+        });
+        pendingPixels_ = &ready;
+        try {
+            bytes = SaveToBytes();
+        } catch (...) {
+            pendingPixels_ = nullptr;
+            throw;  // the mapping ends and is joined on the way out
+        }
+        pendingPixels_ = nullptr;
+    }
+    if (mappingFailed) std::rethrow_exception(mappingFailed);
+    return bytes;
 }
 
 Bitmap TGIFImage::GetBitmap() {

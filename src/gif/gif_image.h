@@ -23,6 +23,7 @@
 #include "base/picture_limits.h"
 #include "gif/gif_exception.h"
 #include "gif/gif_frame.h"
+#include "gif/gif_pixels_ready.h"
 #include "platform/bitmap.h"
 
 namespace grabwell {
@@ -74,6 +75,9 @@ public:
 
     // The GIF byte stream; "Unsupported GIF version" for an image without frames.
     std::vector<std::uint8_t> SaveToBytes() const;
+    // Assign(bitmap), then SaveToBytes(): the same image and the same bytes, but a large picture's
+    // indices are compressed while they are made (its colour mapping runs on a thread of its own).
+    std::vector<std::uint8_t> AssignAndSave(Bitmap& bitmap);
     void SaveToStream(std::ostream& out) const;
     // Creates or replaces the file (the bytes are made before the file is touched).
     void SaveToFile(const std::string& path) const;
@@ -99,6 +103,10 @@ private:
     GifReadLimits limits_;
     TGIFHeader header_{this};
     TGIFImageList images_;
+    const PixelsReady* pendingPixels_ = nullptr;  // the one frame's pixels, while AssignAndSave maps them
+
+    // Clears the image and starts the frame of a bitmap: its size, and the logical screen's.
+    std::unique_ptr<TGIFSubImage> startFrame(const Bitmap& bitmap);
 };
 
 }  // namespace grabwell

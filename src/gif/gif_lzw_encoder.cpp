@@ -139,7 +139,7 @@ void THashTable::Clear() {
 }
 
 void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pixels, std::size_t count,
-                         int colorCount, int minCodeSize) {
+                         int colorCount, int minCodeSize, const PixelsReady* ready) {
     out.push_back(std::uint8_t(minCodeSize));
     const unsigned clear = 1u << minCodeSize;
     const unsigned endOfInformation = clear + 1;
@@ -159,7 +159,12 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
     };
 
     // One check before encoding, needed only for a table of fewer than 256 colours.
+    // The pixels published so far; a string (with the pixel after it) is never longer than the
+    // table, so each string starts with that much published ahead of it.
+    std::size_t published = ready ? 0 : count;
+    constexpr std::size_t kStringReach = kMaxCode + 2, kWaitAhead = 16384;
     if (limit < 256) {
+        if (ready) published = ready->WaitFor(count);
         std::uint8_t largest = 0;
         for (std::size_t i = 0; i < count; ++i) largest = std::max(largest, pixels[i]);
         if (count > 0 && largest >= limit) throw GIFException("Color not in color table");
@@ -181,6 +186,8 @@ void TLZWEncoder::Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pix
     };
     std::size_t i = 0;
     while (i < count) {
+        if (published < count && i + kStringReach > published)
+            published = ready->WaitFor(std::min(count, i + kWaitAhead));
         // A string starts at pixel i: first its run of one pixel value, as far as the table has it.
         const unsigned c = pixels[i];
         const unsigned known = runs.Longest(c);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "gif/gif_pixels_ready.h"
+
 namespace grabwell {
 
 // Data cut into sub-blocks of at most 255 bytes followed by the terminator.
@@ -66,15 +68,16 @@ class TGIFEncoder {
 public:
     virtual ~TGIFEncoder() = default;
     // Appends the minimum code size byte, the data sub-blocks and the terminator.
-    // "Color not in color table" for a pixel not below colorCount.
+    // "Color not in color table" for a pixel not below colorCount. With `ready`, the pixels are
+    // still being written: each is read only once `ready` has published it.
     virtual void Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pixels, std::size_t count,
-                        int colorCount, int minCodeSize) = 0;
+                        int colorCount, int minCodeSize, const PixelsReady* ready = nullptr) = 0;
 };
 
 class TLZWEncoder : public TGIFEncoder {
 public:
     void Encode(std::vector<std::uint8_t>& out, const std::uint8_t* pixels, std::size_t count, int colorCount,
-                int minCodeSize) override;
+                int minCodeSize, const PixelsReady* ready = nullptr) override;
 };
 
 }  // namespace grabwell

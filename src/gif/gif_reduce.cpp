@@ -24,12 +24,15 @@ class TDitherEngine {
     static bool same(const std::uint8_t* p, const std::uint8_t* q) { return p[0] == q[0] && p[1] == q[1] && p[2] == q[2]; }
 
 public:
+    // Rows of `width` indices at target; each finished row is published when `ready` is given
+    // (every few rows, and the last).
     template <class TLookup>
-    static void Walk(const Bitmap& source, TDIBWriter& target, TLookup& lookup) {
+    static void Walk(const Bitmap& source, std::uint8_t* target, TLookup& lookup, PixelsReady* ready) {
         const int width = source.width();
         for (int y = 0; y < source.height(); ++y) {
+            if (ready && (y & 7) == 0 && y > 0) ready->Publish(std::size_t(y) * std::size_t(width));
             const std::uint8_t* src = source.row(y);
-            std::uint8_t* dst = target.Row(y);
+            std::uint8_t* dst = target + std::size_t(y) * std::size_t(width);
             if ((y & 1) == 0) {
                 for (int x = 0; x < width; ++x) {
                     const std::uint8_t* p = src + 3 * x;
@@ -54,6 +57,7 @@ public:
                 }
             }
         }
+        if (ready) ready->Publish(std::size_t(source.height()) * std::size_t(width));
     }
 };
 }  // namespace
@@ -91,20 +95,29 @@ std::vector<Rgb> octreeSystemPalette(const Bitmap& source24) {
     return palette;
 }
 
-ReducedBitmap reduceColors(Bitmap& source, int paletteMode, int diffusionMode) {
+std::vector<Rgb> reductionPalette(Bitmap& source, int paletteMode, int diffusionMode) {
     if (paletteMode != 6 && paletteMode != 8) throw GIFException("Unsupported palette mode");
     if (diffusionMode != 0) throw GIFException("Unsupported diffusion mode");
     source.setPixelFormat(PixelFormat::Bits24);
-    const std::vector<Rgb> palette = paletteMode == 8 ? octreeSystemPalette(source) : webCubePalette();
-    if (palette.empty()) return {};
-    TDIBWriter writer(source.width(), source.height(), PixelFormat::Bits8);
+    return paletteMode == 8 ? octreeSystemPalette(source) : webCubePalette();
+}
+
+void mapToPalette(const Bitmap& source24, int paletteMode, const std::vector<Rgb>& palette, std::uint8_t* target,
+                  PixelsReady* ready) {
     if (paletteMode == 8) {
         TFastColorLookup lookup(palette);
-        TDitherEngine::Walk(source, writer, lookup);
+        TDitherEngine::Walk(source24, target, lookup, ready);
     } else {
         CubeColorLookup lookup;
-        TDitherEngine::Walk(source, writer, lookup);
+        TDitherEngine::Walk(source24, target, lookup, ready);
     }
+}
+
+ReducedBitmap reduceColors(Bitmap& source, int paletteMode, int diffusionMode) {
+    const std::vector<Rgb> palette = reductionPalette(source, paletteMode, diffusionMode);
+    if (palette.empty()) return {};
+    TDIBWriter writer(source.width(), source.height(), PixelFormat::Bits8);
+    mapToPalette(source, paletteMode, palette, writer.Row(0));
     return writer.Finish(palette);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gif/gif_pixels.h"
+#include "gif/gif_pixels_ready.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
 
@@ -37,5 +38,12 @@ std::vector<Rgb> octreeSystemPalette(const Bitmap& source24);
 // Reduces the bitmap with a palette mode (6: colour cube, 8: octree with system colours) and a
 // diffusion mode (0: nearest colour). The source itself is turned into 24 bits first.
 ReducedBitmap reduceColors(Bitmap& source, int paletteMode, int diffusionMode);
+
+// The two steps of reduceColors apart, so that the indices can be encoded while they are made:
+// the source turned into 24 bits and its palette (empty: no frame picture), then every pixel's
+// index into width × height bytes at target, rows published to `ready` as they are done.
+std::vector<Rgb> reductionPalette(Bitmap& source, int paletteMode, int diffusionMode);
+void mapToPalette(const Bitmap& source24, int paletteMode, const std::vector<Rgb>& palette, std::uint8_t* target,
+                  PixelsReady* ready = nullptr);
 
 }  // namespace grabwell

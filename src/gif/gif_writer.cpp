@@ -78,7 +78,7 @@ std::vector<std::uint8_t> TGIFImage::SaveToBytes() const {
             colorCount = 1 << bits;
             out.push_back(std::uint8_t(d.Packed & 0x18));
         }
-        encoder.Encode(out, frame->Data.data(), frame->Data.size(), colorCount, std::max(bits, 2));
+        encoder.Encode(out, frame->Data.data(), frame->Data.size(), colorCount, std::max(bits, 2), pendingPixels_);
     }
     out.push_back(TGIFTrailer::kTrailer);
     return out;

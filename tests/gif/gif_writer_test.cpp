@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/parallel_rows.h"
 #include "gif/gif_test_support.h"
 
 namespace grabwell::giftest {
@@ -157,6 +158,45 @@ TEST(GifWriter, TheSameBitmapAlwaysGivesTheSameFile) {
     gif.Assign(c);
     EXPECT_EQ(gif.SaveToBytes(), first);
     EXPECT_EQ(encode(photo), first);
+}
+
+// A large picture's indices are compressed while they are made: the same bytes and the same frame
+// as one step after the other, in both palette modes, at sizes across the batches of rows the
+// mapping hands on, with many full string tables, and on one thread.
+TEST(GifWriter, AssignAndSaveGivesTheBytesOfAssignThenSave) {
+    Lcg rng{5};
+    const auto photo = [&](int w, int h) {
+        return bitmap24(w, h, [&](int x, int y) {
+            return Rgb{std::uint8_t(x + rng.next() % 40), std::uint8_t(y * 3 + rng.next() % 40), std::uint8_t(rng.next())};
+        });
+    };
+    struct Case {
+        Bitmap picture;
+        int paletteMode, threads;
+    };
+    for (const Case& c : {Case{photo(257, 263), 8, 0}, Case{photo(1031, 67), 6, 0}, Case{screenshot(640, 481), 8, 0},
+                          Case{photo(300, 301), 8, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.picture.width() << " x " << c.picture.height() << " mode "
+                                        << c.paletteMode << " threads " << c.threads);
+        Bitmap a = c.picture, b = c.picture;
+        TGIFImage stepByStep, sideBySide;
+        stepByStep.SetPaletteMode(c.paletteMode);
+        sideBySide.SetPaletteMode(c.paletteMode);
+        stepByStep.Assign(a);
+        const Bytes expected = stepByStep.SaveToBytes();
+        SetParallelThreads(c.threads);
+        const Bytes bytes = sideBySide.AssignAndSave(b);
+        SetParallelThreads(0);
+        EXPECT_EQ(bytes, expected);
+        ASSERT_EQ(sideBySide.Images().size(), 1u);
+        EXPECT_EQ(sideBySide.Images()[0]->Data, stepByStep.Images()[0]->Data);
+        const auto colours = [](const TGIFImage& gif) {
+            const auto map = gif.Images()[0]->ColorMap.Colors();
+            return std::vector<Rgb>(map.begin(), map.end());
+        };
+        EXPECT_EQ(colours(sideBySide), colours(stepByStep));
+        EXPECT_EQ(b.pixelFormat(), a.pixelFormat());
+    }
 }
 
 TEST(GifWriter, AssigningAfterALoadStartsFromAFreshHeader) {
