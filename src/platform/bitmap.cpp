@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/byte_order.h"
+#include "base/parallel_rows.h"
 #include "platform/palettes.h"
 
 namespace grabwell {
@@ -172,13 +173,28 @@ void Bitmap::setSize(int width, int height) {
 }
 
 void Bitmap::convertInto(Bitmap& target) const {
-    std::optional<NearestColorMatcher> matcher;
-    if (isIndexed(target.storage_)) matcher.emplace(target.table_);
-    std::vector<std::uint8_t> line(std::size_t(width_) * 3);
-    for (int y = 0; y < height_; ++y) {
-        decodeRow(storage_, table_, row(y), width_, line.data());
-        encodeRow(target.storage_, matcher ? &*matcher : nullptr, line.data(), width_, target.row(y));
+    if (isIndexed(target.storage_)) {
+        // One matcher for the whole picture: it remembers the colours it has matched.
+        NearestColorMatcher matcher(target.table_);
+        std::vector<std::uint8_t> line(std::size_t(width_) * 3);
+        for (int y = 0; y < height_; ++y) {
+            decodeRow(storage_, table_, row(y), width_, line.data());
+            encodeRow(target.storage_, &matcher, line.data(), width_, target.row(y));
+        }
+        return;
     }
+    // Each row on its own, so the rows are split over the cores; 24-bit rows are decoded in place.
+    ParallelRows(height_, 64, [&](std::int64_t first, std::int64_t last) {
+        std::vector<std::uint8_t> line(target.storage_ == PixelFormat::Bits24 ? 0 : std::size_t(width_) * 3);
+        for (int y = int(first); y < int(last); ++y) {
+            if (line.empty()) {
+                decodeRow(storage_, table_, row(y), width_, target.row(y));
+            } else {
+                decodeRow(storage_, table_, row(y), width_, line.data());
+                encodeRow(target.storage_, nullptr, line.data(), width_, target.row(y));
+            }
+        }
+    });
 }
 
 void Bitmap::setPixelFormat(PixelFormat format) {

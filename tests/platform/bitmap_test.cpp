@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/parallel_rows.h"
 #include "platform/palettes.h"
 
 using namespace grabwell;
@@ -96,6 +97,28 @@ TEST(Bitmap, LosslessFormatsRoundTripAndLossyOnesAreStable) {
         twice.setPixelFormat(pf);
         ASSERT_EQ(once.byteSize(), twice.byteSize());
         EXPECT_TRUE(std::equal(once.bits(), once.bits() + once.byteSize(), twice.bits())) << int(pf);
+    }
+}
+
+// A tall picture's rows are converted on several threads: the same bytes as on one, from and to
+// every depth.
+TEST(Bitmap, ConversionsSplitOverThreadsChangeNoByte) {
+    const Bitmap source = colourful(131, 389);
+    const PixelFormat formats[] = {PixelFormat::Bits1, PixelFormat::Bits4,  PixelFormat::Bits8, PixelFormat::Bits15,
+                                   PixelFormat::Bits16, PixelFormat::Bits24, PixelFormat::Bits32};
+    for (const PixelFormat from : formats) {
+        Bitmap start = source;
+        start.setPixelFormat(from);
+        for (const PixelFormat to : formats) {
+            Bitmap one = start, several = start;
+            SetParallelThreads(1);
+            one.setPixelFormat(to);
+            SetParallelThreads(4);
+            several.setPixelFormat(to);
+            SetParallelThreads(0);
+            ASSERT_EQ(one.byteSize(), several.byteSize());
+            EXPECT_EQ(std::memcmp(one.bits(), several.bits(), one.byteSize()), 0) << int(from) << " -> " << int(to);
+        }
     }
 }
 
