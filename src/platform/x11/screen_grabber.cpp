@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/parallel_rows.h"
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/xcb_reply.h"
 
@@ -129,10 +130,14 @@ bool X11ScreenGrabber::readScreen(int x, int y, int w, int h, Bitmap& into, int 
 
     auto deliver = [&](const std::uint8_t* data) {
         if (direct) {
+            // Rows apart on the cores: a whole 4K screen is 33 MB to copy.
             const std::size_t bytesPerPixel = std::size_t(layout_.bitsPerPixel / 8);
             const std::size_t rowBytes = std::size_t(w) * bytesPerPixel;
-            for (int r = 0; r < h; ++r)
-                std::memcpy(into.row(dy + r) + std::size_t(dx) * bytesPerPixel, data + std::size_t(r) * stride, rowBytes);
+            ParallelRows(h, 128, [&](std::int64_t first, std::int64_t last) {
+                for (int r = int(first); r < int(last); ++r)
+                    std::memcpy(into.row(dy + r) + std::size_t(dx) * bytesPerPixel, data + std::size_t(r) * stride,
+                                rowBytes);
+            });
             return;
         }
         // Any other layout goes through 24-bit rows.
