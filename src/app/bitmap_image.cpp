@@ -22,6 +22,19 @@ QImage BitmapToImage(const Bitmap& bitmap) {
     return image;
 }
 
+QImage BitmapPixelsAsImage(const Bitmap& bitmap) {
+    if (bitmap.empty()) return {};
+    QImage::Format format = QImage::Format_Invalid;
+    switch (bitmap.storageFormat()) {
+    case PixelFormat::Bits32: format = QImage::Format_RGB32; break;
+    case PixelFormat::Bits24: format = QImage::Format_BGR888; break;
+    case PixelFormat::Bits16: format = QImage::Format_RGB16; break;
+    case PixelFormat::Bits15: format = QImage::Format_RGB555; break;
+    default: return {};
+    }
+    return QImage(bitmap.bits(), bitmap.width(), bitmap.height(), bitmap.stride(), format);
+}
+
 Bitmap ImageToBitmap(const QImage& source) {
     if (source.isNull()) return {};
     const QImage image = source.convertToFormat(QImage::Format_BGR888);

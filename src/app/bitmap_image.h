@@ -10,6 +10,11 @@ namespace grabwell {
 // every other format through its 24-bit rows).
 QImage BitmapToImage(const Bitmap& bitmap);
 
+// The bitmap's own pixels seen as a Qt image, without a copy, where Qt has the same layout (32 bits
+// without alpha, 24 bits as B,G,R, 16 bits as 5-6-5, 15 bits as 5-5-5); a null image for every
+// other format. Valid while the bitmap keeps its pixels.
+QImage BitmapPixelsAsImage(const Bitmap& bitmap);
+
 // A 24-bit bitmap with the image's colours (alpha dropped).
 Bitmap ImageToBitmap(const QImage& image);
 

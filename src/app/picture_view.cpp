@@ -26,13 +26,19 @@ void PictureView::PictureChanged() {
 QSize PictureView::sizeHint() const { return {picture_.width(), picture_.height()}; }
 
 void PictureView::paintEvent(QPaintEvent* event) {
-    if (imageStale_) {
-        image_ = BitmapToImage(picture_);
-        imageStale_ = false;
+    // Most pictures are painted straight from their own pixels: a copy of a whole 4K picture
+    // costs more than the few rows the view shows. The others are converted once per change.
+    QImage shown = BitmapPixelsAsImage(picture_);
+    if (shown.isNull()) {
+        if (imageStale_) {
+            image_ = BitmapToImage(picture_);
+            imageStale_ = false;
+        }
+        shown = image_;
     }
-    if (image_.isNull()) return;
+    if (shown.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), image_);
+    painter.drawImage(QPoint(0, 0), shown);
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {

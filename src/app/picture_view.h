@@ -31,7 +31,7 @@ protected:
 
 private:
     Bitmap picture_;
-    QImage image_;             // the picture as painted, made when first painted after a change
+    QImage image_;             // a picture of another layout as painted, made when first painted after a change
     bool imageStale_ = false;
 };
 
