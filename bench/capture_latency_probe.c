@@ -142,6 +142,13 @@ static Window clientOf(Display* d, Window frame, int depth) {
     return found;
 }
 
+/* Whether a window manager runs on the screen (it owns the WM_Sn selection). */
+static int managed(Display* d) {
+    char name[32];
+    snprintf(name, sizeof name, "WM_S%d", DefaultScreen(d));
+    return XGetSelectionOwner(d, XInternAtom(d, name, False)) != None;
+}
+
 static int ignoreErrors(Display* d, XErrorEvent* e) {
     (void)d;
     (void)e;
@@ -272,12 +279,13 @@ static int modePaint(const char* key) {
     Window client = None;
     double tMap = 0;
     Reparents reparents = {.count = 0};
+    const int withManager = managed(d);
     while (client == None) {
         const Window frame = nextMappedNoting(d, deadline, &reparents);
         if (frame == None) die("no window was mapped");
         tMap = nowMs();
-        client = reparentedInto(d, &reparents, frame);
-        /* Mapped without a reparent (no window manager, or one that kept its frame): found by its
+        client = withManager ? reparentedInto(d, &reparents, frame) : frame;
+        /* Mapped without a reparent under a manager (one that kept its frame): found by its
          * WM_STATE, which the manager may set a moment after mapping its frame. */
         for (int tries = 0; tries < 200 && client == None; ++tries) {
             client = clientOf(d, frame, 3);
