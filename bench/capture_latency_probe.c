@@ -269,6 +269,7 @@ static int modePaint(const char* key) {
     const unsigned code = keycodeOf(d, key);
     const Window root = DefaultRootWindow(d);
     const int sw = DisplayWidth(d, DefaultScreen(d)), sh = DisplayHeight(d, DefaultScreen(d));
+    const int withManager = managed(d);
     XImage* before = XGetImage(d, root, 0, 0, (unsigned)sw, (unsigned)sh, AllPlanes, ZPixmap);
     if (!before) die("cannot read the screen");
     XSelectInput(d, root, SubstructureNotifyMask);
@@ -279,7 +280,6 @@ static int modePaint(const char* key) {
     Window client = None;
     double tMap = 0;
     Reparents reparents = {.count = 0};
-    const int withManager = managed(d);
     while (client == None) {
         const Window frame = nextMappedNoting(d, deadline, &reparents);
         if (frame == None) die("no window was mapped");
