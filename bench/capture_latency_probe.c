@@ -142,25 +142,74 @@ static Window clientOf(Display* d, Window frame, int depth) {
     return found;
 }
 
+/* Whether a window manager runs on the screen (it owns the WM_Sn selection). */
+static int managed(Display* d) {
+    char name[32];
+    snprintf(name, sizeof name, "WM_S%d", DefaultScreen(d));
+    return XGetSelectionOwner(d, XInternAtom(d, name, False)) != None;
+}
+
 static int ignoreErrors(Display* d, XErrorEvent* e) {
     (void)d;
     (void)e;
     return 0;
 }
 
-/* Waits for the next MapNotify of a top-level window; None on timeout. */
-static Window nextMapped(Display* d, double deadline) {
+/* Windows a window manager took from the root into its frames: client[i] now lies in parent[i]. */
+typedef struct {
+    Window parent[16], client[16];
+    int count;
+} Reparents;
+
+/* Waits for the next MapNotify of a top-level window; None on timeout. Where the caller passes
+ * `reparents`, the reparents seen meanwhile are noted there: the ReparentNotify comes before the
+ * frame's MapNotify, so the caller knows the client at once, without waiting for the manager's
+ * WM_STATE. */
+
+static Window nextMappedNoting(Display* d, double deadline, Reparents* reparents) {
     for (;;) {
         while (XPending(d)) {
             XEvent e;
             XNextEvent(d, &e);
             if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(d)) return e.xmap.window;
+            if (reparents && e.type == ReparentNotify && e.xreparent.event == DefaultRootWindow(d) &&
+                e.xreparent.parent != DefaultRootWindow(d)) {
+                const int i = reparents->count < 16 ? reparents->count++ : 15; /* the newest matter */
+                reparents->parent[i] = e.xreparent.parent;
+                reparents->client[i] = e.xreparent.window;
+            }
         }
         struct pollfd p = {ConnectionNumber(d), POLLIN, 0};
         const double left = deadline - nowMs();
         if (left <= 0) return None;
         poll(&p, 1, (int)left + 1);
     }
+}
+
+static Window nextMapped(Display* d, double deadline) { return nextMappedNoting(d, deadline, NULL); }
+
+/* The top-level window (a child of the root) that holds w. */
+static Window topLevelOf(Display* d, Window w) {
+    const Window root = DefaultRootWindow(d);
+    for (int depth = 0; depth < 8; ++depth) {
+        Window r, parent, *children = NULL;
+        unsigned n = 0;
+        if (!XQueryTree(d, w, &r, &parent, &children, &n)) return None;
+        if (children) XFree(children);
+        if (parent == root) return w;
+        w = parent;
+    }
+    return None;
+}
+
+/* The client a window manager put into `frame`, from the noted reparents (newest first); None when
+ * the frame came without one. A manager may put the client into a window inside its frame. */
+static Window reparentedInto(Display* d, const Reparents* reparents, Window frame) {
+    for (int i = reparents->count - 1; i >= 0; --i)
+        if (reparents->parent[i] == frame) return reparents->client[i];
+    for (int i = reparents->count - 1; i >= 0; --i)
+        if (topLevelOf(d, reparents->parent[i]) == frame) return reparents->client[i];
+    return None;
 }
 
 /* Waits for the UnmapNotify of a top-level window; 0 on timeout. */
@@ -220,6 +269,7 @@ static int modePaint(const char* key) {
     const unsigned code = keycodeOf(d, key);
     const Window root = DefaultRootWindow(d);
     const int sw = DisplayWidth(d, DefaultScreen(d)), sh = DisplayHeight(d, DefaultScreen(d));
+    const int withManager = managed(d);
     XImage* before = XGetImage(d, root, 0, 0, (unsigned)sw, (unsigned)sh, AllPlanes, ZPixmap);
     if (!before) die("cannot read the screen");
     XSelectInput(d, root, SubstructureNotifyMask);
@@ -229,11 +279,14 @@ static int modePaint(const char* key) {
     const double deadline = t0 + kTimeoutMs;
     Window client = None;
     double tMap = 0;
+    Reparents reparents = {.count = 0};
     while (client == None) {
-        const Window frame = nextMapped(d, deadline);
+        const Window frame = nextMappedNoting(d, deadline, &reparents);
         if (frame == None) die("no window was mapped");
         tMap = nowMs();
-        /* The manager may set WM_STATE a moment after mapping its frame. */
+        client = withManager ? reparentedInto(d, &reparents, frame) : frame;
+        /* Mapped without a reparent under a manager (one that kept its frame): found by its
+         * WM_STATE, which the manager may set a moment after mapping its frame. */
         for (int tries = 0; tries < 200 && client == None; ++tries) {
             client = clientOf(d, frame, 3);
             if (client == None) usleep(100);

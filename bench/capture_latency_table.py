@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The tables of bench/capture-latency: medians of its raw figures, side by side per screen size.
 
-usage: capture_latency_table.py RESULTS PAUSE_MS
-RESULTS holds one figure a line: SIZE ROW FIGURE VALUE (milliseconds, or kB for memory).
+usage: capture_latency_table.py RESULTS PAUSE_MS [BASELINE_PAUSE_MS]
+RESULTS holds one figure a line: SIZE ROW FIGURE VALUE (milliseconds, or kB for memory). Rows whose
+name ends in "@baseline" are the baseline build's, measured in the same run; they are shown beside
+this build's with the ratio baseline / this build.
 """
 import statistics
 import sys
@@ -31,6 +33,7 @@ ROWS = [  # (row, label, figure, grabwell?)
 # grabwell-cli capture against the peers writing the same format, process start -> file.
 CLI_PEERS = [("cli-PNG", "scrot-PNG"), ("cli-PNG", "maim-PNG"), ("cli-JPG", "scrot-JPG"), ("cli-BMP", "maim-BMP")]
 # (grabwell row, peer row, whether the goal compares grabwell without the pause)
+BASELINE = "@baseline"
 GOALS = [
     ("grabwell-JPG", "scrot-JPG", True),
     ("grabwell-BMP", "maim-BMP", True),
@@ -40,6 +43,7 @@ GOALS = [
 
 def main():
     path, pause = sys.argv[1], float(sys.argv[2])
+    base_pause = float(sys.argv[3]) if len(sys.argv) > 3 else pause
     values = defaultdict(list)
     sizes = []
     with open(path) as f:
@@ -56,6 +60,11 @@ def main():
     def cell(v):
         return "—" if v is None else f"{v:.1f}"
 
+    def measured(row, figure):
+        return any(median(size, row, figure) is not None for size in sizes)
+
+    has_baseline = any(k[1].endswith(BASELINE) for k in values)
+
     n = max((len(v) for k, v in values.items() if not k[1].startswith("memory")), default=0)
     print(f"\nCapture latency, medians of {n} runs, ms. For grabwell the fixed grab pause of {pause:g} ms is "
           f"included in the first figure and taken out in the second (\"-pause\"); for the peers the second "
@@ -63,6 +72,8 @@ def main():
     print("| | " + " | ".join(sizes) + " |")
     print("|---|" + "---|" * len(sizes))
     for row, label, figure, ours in ROWS:
+        if not measured(row, figure):
+            continue
         cells = []
         for size in sizes:
             v = median(size, row, figure)
@@ -73,8 +84,15 @@ def main():
             else:
                 cells.append(f"{v:.1f} ({cell(median(size, row, 'start-exit'))})")
         print(f"| {label} | " + " | ".join(cells) + " |")
-    print("\n*heap kept: glibc told to keep its heap between captures (GLIBC_TUNABLES trim and mmap "
-          "thresholds), not how grabwell runs; it shows what taking fresh pages for every capture costs.")
+    if any(row.endswith("-kept") and measured(row, figure) for row, _, figure, _ in ROWS):
+        print("\n*heap kept: glibc told to keep its heap between captures (GLIBC_TUNABLES trim and mmap "
+              "thresholds), not how grabwell runs; it shows what taking fresh pages for every capture costs.")
+
+    if has_baseline:
+        print_baseline(sizes, median, pause, base_pause)
+    if not any(measured(peer, "start-file") for _, peer, _ in GOALS):
+        print_memory(values, has_baseline)
+        return
 
     print("\nGoals, same run (ratio < 1 means grabwell is faster):\n")
     print("| grabwell / peer | " + " | ".join(sizes) + " |")
@@ -108,18 +126,63 @@ def main():
             cells.append("—" if a is None or b is None else f"{a:.1f} / {b:.1f} = {a / b:.2f}")
         print(f"| {ours.replace('-', ' ')} / {peer.replace('-', ' ')} | " + " | ".join(cells) + " |")
 
+    print_memory(values, has_baseline)
+
+
+def print_baseline(sizes, median, pause, base_pause):
+    """This build's grabwell rows beside the baseline's, both without their pause."""
+    print(f"\ngrabwell, this build against the baseline, same run, medians in ms without the pause "
+          f"({pause:g} ms here, {base_pause:g} ms in the baseline); ratio baseline / this build, "
+          f"> 1 means this build is faster:\n")
+    print("| | " + " | ".join(f"{size} this | baseline | ratio" for size in sizes) + " |")
+    print("|---|" + "---|---|---|" * len(sizes))
+    for row, label, figure, ours in ROWS:
+        if not ours or all(median(size, row + BASELINE, figure) is None for size in sizes):
+            continue
+        cells = []
+        for size in sizes:
+            a, b = median(size, row, figure), median(size, row + BASELINE, figure)
+            a = None if a is None else a - pause
+            b = None if b is None else b - base_pause
+            ratio = "—" if a is None or b is None or a <= 0 else f"{b / a:.2f}"
+            cells += [cell_ms(a), cell_ms(b), ratio]
+        print(f"| {label} | " + " | ".join(cells) + " |")
+
+
+def cell_ms(v):
+    return "—" if v is None else f"{v:.1f}"
+
+
+def print_memory(values, has_baseline):
     memory = defaultdict(dict)  # figure -> {row: kB}
     for (size, row, figure), v in values.items():
         if row.startswith("memory"):
             memory[f"{figure} at {size}"][row] = v[0]
-    if memory:
-        print("\nResident memory of grabwell (VmRSS, peak VmHWM, from /proc/PID/status), kB:\n")
-        print("| when | as grabwell runs | heap kept* |")
-        print("|---|---|---|")
-        for figure, by_row in memory.items():
-            kb = [by_row.get(r) for r in ("memory", "memory-kept")]
-            print(f"| {figure.replace('-kB', '').replace('-', ' ')} | " +
-                  " | ".join("—" if v is None else f"{v:.0f}" for v in kb) + " |")
+    if not memory:
+        return
+    kinds = [(r, what) for r, what in (("memory", "as grabwell runs"), ("memory-kept", "heap kept*"))
+             if any(r in by_row for by_row in memory.values())]
+    heads, columns = [], []  # columns: (row, baseline row or None for a ratio column)
+    for r, what in kinds:
+        heads.append(what)
+        columns.append((r, None))
+        if has_baseline:
+            heads += [f"baseline, {what.rstrip('*')}", "ratio"]
+            columns += [(r + BASELINE, None), (r, r + BASELINE)]
+    print("\nResident memory of grabwell (VmRSS, peak VmHWM, from /proc/PID/status), kB" +
+          ("; ratio baseline / this build" if has_baseline else "") + ":\n")
+    print("| when | " + " | ".join(heads) + " |")
+    print("|---|" + "---|" * len(heads))
+    for figure, by_row in memory.items():
+        cells = []
+        for r, base in columns:
+            if base is None:
+                v = by_row.get(r)
+                cells.append("—" if v is None else f"{v:.0f}")
+            else:
+                a, b = by_row.get(r), by_row.get(base)
+                cells.append("—" if not a or b is None else f"{b / a:.2f}")
+        print(f"| {figure.replace('-kB', '').replace('-', ' ')} | " + " | ".join(cells) + " |")
 
 
 if __name__ == "__main__":
