@@ -26,6 +26,28 @@ inline std::size_t repeatsOfPixel24(const std::uint8_t* p, std::size_t n) {
     return (j - 3) / 3;
 }
 
+// How many of the n pixels after the one at p (4 bytes each: blue, green, red and a fourth byte
+// that is no part of the colour) have its colour without a break.
+inline std::size_t repeatsOfPixel32(const std::uint8_t* p, std::size_t n) {
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint32_t first;
+        std::memcpy(&first, p, 4);
+        const std::uint64_t pair = (std::uint64_t(first) << 32 | first) & 0x00FFFFFF00FFFFFFull;
+        for (; i + 2 <= n; i += 2) {
+            std::uint64_t next;
+            std::memcpy(&next, p + 4 + 4 * i, 8);
+            const std::uint64_t differs = (next & 0x00FFFFFF00FFFFFFull) ^ pair;
+            if (differs != 0) return i + ((differs & 0xFFFFFFFFull) == 0 ? 1 : 0);
+        }
+    }
+    for (; i < n; ++i) {
+        const std::uint8_t* q = p + 4 + 4 * i;
+        if (q[0] != p[0] || q[1] != p[1] || q[2] != p[2]) break;
+    }
+    return i;
+}
+
 // How many of the n pixels before the one at p repeat it without a break.
 inline std::size_t repeatsOfPixel24Before(const std::uint8_t* p, std::size_t n) {
     // k counts the bytes back from p: byte p - k against p - k + 3.

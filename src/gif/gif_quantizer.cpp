@@ -115,7 +115,12 @@ void TColorQuantizer::AddColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     while (leafCount_ > maxColors_) ReduceTree();
 }
 
-void TColorQuantizer::AddBitmap24(const Bitmap& bitmap) {
+void TColorQuantizer::AddBitmap24(const Bitmap& bitmap) { AddRows<3>(bitmap); }
+
+void TColorQuantizer::AddBitmap32(const Bitmap& bitmap) { AddRows<4>(bitmap); }
+
+template <int kBytesPerPixel>
+void TColorQuantizer::AddRows(const Bitmap& bitmap) {
     // Exactly AddColor for every pixel in row order. Two shortcuts keep it cheap: a run of one
     // colour goes to the same leaf while the tree keeps its shape (only new leaves change it), and
     // the cell cache starts each walk at the cell's node (or is the leaf) while no reduction has
@@ -127,15 +132,16 @@ void TColorQuantizer::AddBitmap24(const Bitmap& bitmap) {
     const int width = bitmap.width();
     for (int y = 0; y < bitmap.height(); ++y) {
         const std::uint8_t* p = bitmap.row(y);
-        for (int x = 0; x < width; ++x, p += 3) {
+        for (int x = 0; x < width; ++x, p += kBytesPerPixel) {
             const int b = p[0], g = p[1], r = p[2];
             const std::uint32_t colour = (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
             if (colour == lastColour) {
                 // This pixel and those after it in the row that repeat it.
-                const int repeats = int(repeatsOfPixel24(p, std::size_t(width - x - 1)));
+                const std::size_t rest = std::size_t(width - x - 1);
+                const int repeats = int(kBytesPerPixel == 3 ? repeatsOfPixel24(p, rest) : repeatsOfPixel32(p, rest));
                 run += std::uint64_t(repeats) + 1;
                 x += repeats;
-                p += 3 * repeats;
+                p += kBytesPerPixel * repeats;
                 continue;
             }
             if (run) Add(lastLeaf, lr, lg, lb, run);

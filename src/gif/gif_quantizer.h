@@ -25,6 +25,9 @@ public:
     void AddColor(std::uint8_t r, std::uint8_t g, std::uint8_t b);
     // All pixels of a 24-bit bitmap, rows top to bottom, each left to right.
     void AddBitmap24(const Bitmap& bitmap);
+    // The same for a 32-bit bitmap (blue, green, red and an unused byte): the same tree as its
+    // 24-bit copy gives.
+    void AddBitmap32(const Bitmap& bitmap);
     // The leaves' mean colours, depth first with the children in index order.
     std::vector<Rgb> ColorTable() const;
     int LeafCount() const { return leafCount_; }
@@ -38,6 +41,8 @@ private:
     void ReduceTree();
     void Add(std::int32_t leaf, int r, int g, int b, std::uint64_t n);
     void CollectColors(std::int32_t node, std::vector<Rgb>& out) const;
+    template <int kBytesPerPixel>
+    void AddRows(const Bitmap& bitmap);
 
     int maxColors_, colorBits_;
     int leafCount_ = 0;

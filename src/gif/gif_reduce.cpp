@@ -1,7 +1,11 @@
 #include "gif/gif_reduce.h"
 
 #include <cstring>
+#include <exception>
 #include <new>
+#include <thread>
+
+#include "base/parallel_rows.h"
 
 #include "gif/gif_color_lookup.h"
 #include "gif/gif_exception.h"
@@ -82,9 +86,10 @@ ReducedBitmap TDIBWriter::Finish(std::vector<Rgb> colorTable) {
     return std::move(bitmap_);
 }
 
-std::vector<Rgb> octreeSystemPalette(const Bitmap& source24) {
+std::vector<Rgb> octreeSystemPalette(const Bitmap& source) {
     TColorQuantizer quantizer(kOctreeColors, 8);
-    quantizer.AddBitmap24(source24);
+    if (source.storageFormat() == PixelFormat::Bits32) quantizer.AddBitmap32(source);
+    else quantizer.AddBitmap24(source);
     const std::vector<Rgb> colours = quantizer.ColorTable();
     const auto& system = systemDefaultPalette();
     std::vector<Rgb> palette(kPaletteSize);
@@ -98,6 +103,27 @@ std::vector<Rgb> octreeSystemPalette(const Bitmap& source24) {
 std::vector<Rgb> reductionPalette(Bitmap& source, int paletteMode, int diffusionMode) {
     if (paletteMode != 6 && paletteMode != 8) throw GIFException("Unsupported palette mode");
     if (diffusionMode != 0) throw GIFException("Unsupported diffusion mode");
+    constexpr std::int64_t kSideBySidePixels = std::int64_t(1) << 16;
+    if (paletteMode == 8 && source.storageFormat() == PixelFormat::Bits32 &&
+        std::int64_t(source.width()) * source.height() >= kSideBySidePixels && ParallelThreads() > 1) {
+        // The octree reads the 32-bit pixels while their 24-bit copy is made beside it.
+        Bitmap source24;
+        std::exception_ptr conversionFailed;
+        std::vector<Rgb> palette;
+        {
+            std::jthread conversion([&] {
+                try {
+                    source24 = source.convertedTo(PixelFormat::Bits24);
+                } catch (...) {
+                    conversionFailed = std::current_exception();
+                }
+            });
+            palette = octreeSystemPalette(source);
+        }
+        if (conversionFailed) std::rethrow_exception(conversionFailed);
+        source = std::move(source24);
+        return palette;
+    }
     source.setPixelFormat(PixelFormat::Bits24);
     return paletteMode == 8 ? octreeSystemPalette(source) : webCubePalette();
 }

@@ -32,8 +32,8 @@ private:
 };
 
 // The palette of the octree mode: system colours 0..9, the quantiser's colours (copies of entry
-// 0 where it found fewer than 236), system colours 10..19.
-std::vector<Rgb> octreeSystemPalette(const Bitmap& source24);
+// 0 where it found fewer than 236), system colours 10..19. The source has 24 or 32 bits.
+std::vector<Rgb> octreeSystemPalette(const Bitmap& source);
 
 // Reduces the bitmap with a palette mode (6: colour cube, 8: octree with system colours) and a
 // diffusion mode (0: nearest colour). The source itself is turned into 24 bits first.

@@ -205,13 +205,23 @@ void Bitmap::setPixelFormat(PixelFormat format) {
         format_ = format;
         return;
     }
+    *this = convertedTo(format);
+}
+
+Bitmap Bitmap::convertedTo(PixelFormat format) const {
+    const PixelFormat target = concreteFormat(format);
+    if (format == format_ || (target == storage_ && !isIndexed(target))) {
+        Bitmap same = *this;
+        same.format_ = format;
+        return same;
+    }
     // Every row is encoded in full below; only the padding needs defining.
     Bitmap converted(width_, height_, format, Uninitialised{});
     if (isIndexed(target)) converted.table_ = platformTable(target);
     convertInto(converted);
     converted.transparent_ = transparent_;
     converted.transparentColor_ = transparentColor_;
-    *this = std::move(converted);
+    return converted;
 }
 
 void Bitmap::setMonochrome(bool on) {

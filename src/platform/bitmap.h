@@ -53,6 +53,8 @@ public:
     // depth (black/white, standard 16, halftone 256) and each pixel its nearest entry; setting the
     // format the bitmap already has does nothing.
     void setPixelFormat(PixelFormat format);
+    // The same conversion into a new bitmap, this one left as it is.
+    Bitmap convertedTo(PixelFormat format) const;
 
     // A monochrome bitmap is one of black and white at 1 bit; switching it off turns it into a
     // Device bitmap, switching it on into a 1-bit one.

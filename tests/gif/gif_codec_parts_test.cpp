@@ -60,6 +60,14 @@ TEST_P(OctreeMatchesReference, SameColoursInTheSameOrder) {
     EXPECT_LE(colours.size(), std::size_t(GetParam().maxColors));
     EXPECT_EQ(whole.ColorTable(), colours);
     EXPECT_EQ(perPixel.ColorTable(), colours);
+    // The picture in 32 bits, its unused fourth byte full of noise, gives the same tree.
+    Bitmap words = picture.convertedTo(PixelFormat::Bits32);
+    Lcg rng{9};
+    for (int y = 0; y < words.height(); ++y)
+        for (int x = 0; x < words.width(); ++x) words.row(y)[4 * x + 3] = std::uint8_t(rng.next());
+    TColorQuantizer fromWords(GetParam().maxColors);
+    fromWords.AddBitmap32(words);
+    EXPECT_EQ(fromWords.ColorTable(), colours);
 }
 
 INSTANTIATE_TEST_SUITE_P(

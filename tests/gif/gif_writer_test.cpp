@@ -199,6 +199,30 @@ TEST(GifWriter, AssignAndSaveGivesTheBytesOfAssignThenSave) {
     }
 }
 
+// A large 32-bit picture (as the screen gives) has its octree built from its own pixels while its
+// 24-bit copy is made: the same bytes, and the same 24-bit picture left behind, as on one thread.
+TEST(GifWriter, ThirtyTwoBitPictureGivesTheBytesOfOneThread) {
+    Lcg rng{3};
+    Bitmap photo = bitmap24(389, 211, [&](int x, int y) {
+        return (x / 7 + y / 5) % 3 == 0 ? Rgb{250, 250, 250}
+                                        : Rgb{std::uint8_t(x + rng.next() % 20), std::uint8_t(y), std::uint8_t(rng.next())};
+    });
+    photo.setPixelFormat(PixelFormat::Bits32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) photo.row(y)[4 * x + 3] = std::uint8_t(rng.next());  // no part of a colour
+    Bitmap one = photo, several = photo;
+    TGIFImage a, b;
+    a.SetPaletteMode(8);
+    b.SetPaletteMode(8);
+    SetParallelThreads(1);
+    const Bytes expected = a.AssignAndSave(one);
+    SetParallelThreads(0);
+    EXPECT_EQ(b.AssignAndSave(several), expected);
+    ASSERT_EQ(several.pixelFormat(), PixelFormat::Bits24);
+    ASSERT_EQ(one.byteSize(), several.byteSize());
+    EXPECT_TRUE(std::equal(one.bits(), one.bits() + one.byteSize(), several.bits()));
+}
+
 TEST(GifWriter, AssigningAfterALoadStartsFromAFreshHeader) {
     Bytes file = gifHeader(9, 5, {{1, 2, 3}, {4, 5, 6}});
     file[11] = 1;  // a background index and an aspect ratio the next picture must not inherit
