@@ -158,4 +158,10 @@ void ParallelRows(std::int64_t count, std::int64_t minPerPart,
     if (loop.error) std::rethrow_exception(loop.error);
 }
 
+void RunSideBySide(const std::function<void()>& first, const std::function<void()>& second) {
+    ParallelRows(2, 1, [&](std::int64_t from, std::int64_t to) {
+        for (std::int64_t i = from; i < to; ++i) (i == 0 ? first : second)();
+    });
+}
+
 }  // namespace grabwell

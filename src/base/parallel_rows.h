@@ -15,6 +15,13 @@ namespace grabwell {
 void ParallelRows(std::int64_t count, std::int64_t minPerPart,
                   const std::function<void(std::int64_t first, std::int64_t last)>& part);
 
+// Runs `first` and `second` at the same time on the calling thread and a pool thread (one after the
+// other, in that order, where there is none free) and returns when both are done; the first
+// exception either throws is rethrown here. The second may wait for the first's progress, never
+// the reverse. The pool's threads are already running, so the machine keeps them on their own
+// cores; a thread started for the purpose often shares the starter's core for several ms.
+void RunSideBySide(const std::function<void()>& first, const std::function<void()>& second);
+
 // Threads that ParallelRows uses at most, the calling one included: the machine's cores (at most
 // 8), or fewer when the environment variable GRABWELL_THREADS asks for fewer.
 int ParallelThreads();

@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 
+#include "base/at_exit.h"
 #include "render/rotation_snap.h"
 #include "shell/popup_texts.h"
 
@@ -16,15 +17,6 @@ constexpr int kLastCaptureAction = FirstCaptureAction + HotkeyCount - 1;
 bool isCaptureAction(int id) { return id >= FirstCaptureAction && id <= kLastCaptureAction; }
 
 constexpr const char* kSaveFailedText = "The Picture could not be saved !";
-
-// Clears the flags when a scope ends, however it ends.
-template <class F>
-struct AtExit {
-    F f;
-    ~AtExit() { f(); }
-};
-template <class F>
-AtExit(F) -> AtExit<F>;
 
 }  // namespace
 

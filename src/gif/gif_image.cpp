@@ -7,8 +7,8 @@
 #include <limits>
 #include <new>
 #include <string>
-#include <thread>
 
+#include "base/at_exit.h"
 #include "base/parallel_rows.h"
 
 #include "gif/gif_reduce.h"
@@ -112,24 +112,18 @@ std::vector<std::uint8_t> TGIFImage::AssignAndSave(Bitmap& bitmap) {
     PixelsReady ready;
     std::exception_ptr mappingFailed;
     std::vector<std::uint8_t> bytes;
-    {
-        std::jthread mapping([&] {
+    pendingPixels_ = &ready;
+    const AtExit noLongerPending{[this] { pendingPixels_ = nullptr; }};
+    RunSideBySide(
+        [&] {
             try {
                 mapToPalette(bitmap, paletteMode_, palette, target, &ready);
             } catch (...) {
                 mappingFailed = std::current_exception();
                 ready.Publish(std::numeric_limits<std::size_t>::max());  // the encoder must not wait for ever
             }
-        });
-        pendingPixels_ = &ready;
-        try {
-            bytes = SaveToBytes();
-        } catch (...) {
-            pendingPixels_ = nullptr;
-            throw;  // the mapping ends and is joined on the way out
-        }
-        pendingPixels_ = nullptr;
-    }
+        },
+        [&] { bytes = SaveToBytes(); });
     if (mappingFailed) std::rethrow_exception(mappingFailed);
     return bytes;
 }

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <exception>
 #include <new>
-#include <thread>
 
 #include "base/parallel_rows.h"
 
@@ -110,16 +109,14 @@ std::vector<Rgb> reductionPalette(Bitmap& source, int paletteMode, int diffusion
         Bitmap source24;
         std::exception_ptr conversionFailed;
         std::vector<Rgb> palette;
-        {
-            std::jthread conversion([&] {
-                try {
-                    source24 = source.convertedTo(PixelFormat::Bits24);
-                } catch (...) {
-                    conversionFailed = std::current_exception();
-                }
-            });
-            palette = octreeSystemPalette(source);
-        }
+        RunSideBySide([&] { palette = octreeSystemPalette(source); },
+                      [&] {
+                          try {
+                              source24 = source.convertedTo(PixelFormat::Bits24);
+                          } catch (...) {
+                              conversionFailed = std::current_exception();
+                          }
+                      });
         if (conversionFailed) std::rethrow_exception(conversionFailed);
         source = std::move(source24);
         return palette;

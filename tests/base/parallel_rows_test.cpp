@@ -75,3 +75,39 @@ TEST_F(ParallelRowsTest, AnExceptionInAPieceReachesTheCallerAfterTheOthersEnd) {
 
 }  // namespace
 }  // namespace grabwell
+
+namespace grabwell {
+namespace {
+
+// The second task may wait for the first's progress: with a pool thread or without one, both run
+// to the end, and an error in either reaches the caller once both have ended.
+TEST_F(ParallelRowsTest, SideBySideLetsTheSecondWaitForTheFirst) {
+    for (const int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        SetParallelThreads(threads);
+        std::atomic<int> progress{0};
+        int seen = 0;
+        RunSideBySide(
+            [&] {
+                for (int i = 1; i <= 1000; ++i) {
+                    progress.store(i);
+                    progress.notify_all();
+                }
+            },
+            [&] {
+                for (int wanted = 1; wanted <= 1000; ++wanted) {
+                    for (int now = progress.load(); now < wanted; now = progress.load()) progress.wait(now);
+                    ++seen;
+                }
+            });
+        EXPECT_EQ(seen, 1000);
+
+        bool firstEnded = false;
+        EXPECT_THROW(RunSideBySide([&] { firstEnded = true; }, [] { throw std::runtime_error("second"); }),
+                     std::runtime_error);
+        EXPECT_TRUE(firstEnded);
+    }
+}
+
+}  // namespace
+}  // namespace grabwell
