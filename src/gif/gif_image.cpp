@@ -86,7 +86,6 @@ void TGIFImage::Assign(Bitmap& bitmap) {
 std::vector<std::uint8_t> TGIFImage::AssignAndSave(Bitmap& bitmap) {
     // Made one step after the other: an indexed picture is taken as it is, a transparent one is
     // marked after its mapping, and a small one or a machine of one core gains nothing.
-    constexpr std::int64_t kSideBySidePixels = std::int64_t(1) << 16;
     if (bitmap.empty() || isIndexedFormat(bitmap.pixelFormat()) || bitmap.transparent() ||
         std::int64_t(bitmap.width()) * bitmap.height() < kSideBySidePixels || ParallelThreads() < 2) {
         Assign(bitmap);

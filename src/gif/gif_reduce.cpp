@@ -102,7 +102,6 @@ std::vector<Rgb> octreeSystemPalette(const Bitmap& source) {
 std::vector<Rgb> reductionPalette(Bitmap& source, int paletteMode, int diffusionMode) {
     if (paletteMode != 6 && paletteMode != 8) throw GIFException("Unsupported palette mode");
     if (diffusionMode != 0) throw GIFException("Unsupported diffusion mode");
-    constexpr std::int64_t kSideBySidePixels = std::int64_t(1) << 16;
     if (paletteMode == 8 && source.storageFormat() == PixelFormat::Bits32 &&
         std::int64_t(source.width()) * source.height() >= kSideBySidePixels && ParallelThreads() > 1) {
         // The octree reads the 32-bit pixels while their 24-bit copy is made beside it.

@@ -39,6 +39,10 @@ std::vector<Rgb> octreeSystemPalette(const Bitmap& source);
 // diffusion mode (0: nearest colour). The source itself is turned into 24 bits first.
 ReducedBitmap reduceColors(Bitmap& source, int paletteMode, int diffusionMode);
 
+// Pictures from this many pixels on make their steps side by side where the machine has a second
+// core; below it, starting a second task costs more than it saves.
+constexpr std::int64_t kSideBySidePixels = std::int64_t(1) << 16;
+
 // The two steps of reduceColors apart, so that the indices can be encoded while they are made:
 // the source turned into 24 bits and its palette (empty: no frame picture), then every pixel's
 // index into width × height bytes at target, rows published to `ready` as they are done.
