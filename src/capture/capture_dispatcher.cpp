@@ -174,10 +174,7 @@ void CaptureDispatcher::AutoSaveTick() {
     // must not capture inside it: that capture would take the tick's picture, or the tick's
     // numbered name before the tick has written it, and one of the two pictures would be lost.
     tickRunning_ = true;
-    struct TickEnd {
-        bool& running;
-        ~TickEnd() { running = false; }
-    } end{tickRunning_};
+    const AtExit tickEnd{[this] { tickRunning_ = false; }};
     screen_.GrabDesktop();
     renderSourcePicture(false);
     shell_.ProcessMessages();

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
 #include <limits>
 #include <new>
 #include <string>
@@ -109,7 +108,6 @@ std::vector<std::uint8_t> TGIFImage::AssignAndSave(Bitmap& bitmap) {
     images_.push_back(std::move(frame));
 
     PixelsReady ready;
-    std::exception_ptr mappingFailed;
     std::vector<std::uint8_t> bytes;
     pendingPixels_ = &ready;
     const AtExit noLongerPending{[this] { pendingPixels_ = nullptr; }};
@@ -118,12 +116,11 @@ std::vector<std::uint8_t> TGIFImage::AssignAndSave(Bitmap& bitmap) {
             try {
                 mapToPalette(bitmap, paletteMode_, palette, target, &ready);
             } catch (...) {
-                mappingFailed = std::current_exception();
                 ready.Publish(std::numeric_limits<std::size_t>::max());  // the encoder must not wait for ever
+                throw;
             }
         },
         [&] { bytes = SaveToBytes(); });
-    if (mappingFailed) std::rethrow_exception(mappingFailed);
     return bytes;
 }
 

@@ -76,7 +76,7 @@ public:
     // The GIF byte stream; "Unsupported GIF version" for an image without frames.
     std::vector<std::uint8_t> SaveToBytes() const;
     // Assign(bitmap), then SaveToBytes(): the same image and the same bytes, but a large picture's
-    // indices are compressed while they are made (its colour mapping runs on a thread of its own).
+    // indices are compressed while they are made (its colour mapping runs beside the compression).
     std::vector<std::uint8_t> AssignAndSave(Bitmap& bitmap);
     void SaveToStream(std::ostream& out) const;
     // Creates or replaces the file (the bytes are made before the file is touched).

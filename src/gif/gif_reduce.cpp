@@ -1,7 +1,6 @@
 #include "gif/gif_reduce.h"
 
 #include <cstring>
-#include <exception>
 #include <new>
 
 #include "base/parallel_rows.h"
@@ -106,17 +105,9 @@ std::vector<Rgb> reductionPalette(Bitmap& source, int paletteMode, int diffusion
         std::int64_t(source.width()) * source.height() >= kSideBySidePixels && ParallelThreads() > 1) {
         // The octree reads the 32-bit pixels while their 24-bit copy is made beside it.
         Bitmap source24;
-        std::exception_ptr conversionFailed;
         std::vector<Rgb> palette;
         RunSideBySide([&] { palette = octreeSystemPalette(source); },
-                      [&] {
-                          try {
-                              source24 = source.convertedTo(PixelFormat::Bits24);
-                          } catch (...) {
-                              conversionFailed = std::current_exception();
-                          }
-                      });
-        if (conversionFailed) std::rethrow_exception(conversionFailed);
+                      [&] { source24 = source.convertedTo(PixelFormat::Bits24); });
         source = std::move(source24);
         return palette;
     }
