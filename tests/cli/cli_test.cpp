@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,15 @@ std::string slurp(const std::string& path) {
 }
 
 // CTest runs the tests of this file side by side, each in its own process: names carry the pid.
+// Every name handed out is removed when the process ends, so no run leaves files behind.
 std::string tmp(const std::string& name) {
-    return ::testing::TempDir() + "grabwell_cli_" + std::to_string(getpid()) + "_" + name;
+    static struct Made {
+        std::set<std::string> paths;
+        ~Made() {
+            for (const auto& path : paths) std::remove(path.c_str());
+        }
+    } made;
+    return *made.paths.insert(::testing::TempDir() + "grabwell_cli_" + std::to_string(getpid()) + "_" + name).first;
 }
 
 // `prefix` goes before the program, e.g. "env -u DISPLAY".
