@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 using namespace grabwell;
 namespace fs = std::filesystem;
@@ -102,9 +104,22 @@ TEST(SoundPlayer, RingsTheBellWhenTheDeviceIsMissingOrTheSoundDamaged) {
 }
 
 TEST(SoundPlayer, PlayReturnsAtOnceAndRequestsDoNotPileUp) {
-    SoundPlayer player(captureSoundWave(), nullptr);
-    for (int i = 0; i < 20; ++i) player.play();  // never waits for the device
+    // The device here plays at once, so the first sound is held instead: a damaged sound goes
+    // to the bell, and the bell waits until the test has asked for 19 more.
+    std::promise<void> ringing, askedAgain;
+    std::shared_future<void> release = askedAgain.get_future().share();
+    std::atomic<int> bells = 0;
+    SoundPlayer player({1, 2, 3}, [&] {
+        if (++bells == 1) {
+            ringing.set_value();
+            release.wait();
+        }
+    });
+    player.play();
+    ASSERT_EQ(ringing.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    for (int i = 0; i < 19; ++i) player.play();  // returns while the first one still sounds
+    askedAgain.set_value();
     ASSERT_TRUE(player.waitUntilIdle(std::chrono::seconds(10)));
-    EXPECT_GE(player.playedCount(), 1);
-    EXPECT_LE(player.playedCount(), 2);  // the one playing and the merged rest
+    EXPECT_EQ(player.fallbackCount(), 2);  // the one sounding and the merged rest
+    EXPECT_EQ(bells, 2);
 }
