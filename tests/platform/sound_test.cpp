@@ -1,4 +1,5 @@
 #include "platform/sound_player.h"
+#include "base/at_exit.h"
 #include "platform/sound_wave.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <utility>
 
 using namespace grabwell;
 namespace fs = std::filesystem;
@@ -107,18 +109,23 @@ TEST(SoundPlayer, PlayReturnsAtOnceAndRequestsDoNotPileUp) {
     // The device here plays at once, so the first sound is held instead: a damaged sound goes
     // to the bell, and the bell waits until the test has asked for 19 more.
     std::promise<void> ringing, askedAgain;
-    std::shared_future<void> release = askedAgain.get_future().share();
+    std::shared_future<void> heldUntil = askedAgain.get_future().share();
     std::atomic<int> bells = 0;
     SoundPlayer player({1, 2, 3}, [&] {
         if (++bells == 1) {
             ringing.set_value();
-            release.wait();
+            heldUntil.wait();
         }
     });
+    bool released = false;
+    const auto release = [&] {
+        if (!std::exchange(released, true)) askedAgain.set_value();
+    };
+    const AtExit releaseAlways{release};  // a failed assertion must not leave the bell waiting
     player.play();
     ASSERT_EQ(ringing.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
     for (int i = 0; i < 19; ++i) player.play();  // returns while the first one still sounds
-    askedAgain.set_value();
+    release();
     ASSERT_TRUE(player.waitUntilIdle(std::chrono::seconds(10)));
     EXPECT_EQ(player.fallbackCount(), 2);  // the one sounding and the merged rest
     EXPECT_EQ(bells, 2);
