@@ -277,10 +277,11 @@ struct ReadJob {
             png_set_gray_to_rgb(png);
             if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
             png_set_bgr(png);
-            if (png_get_valid(png, info, PNG_INFO_tRNS) || (colourType & PNG_COLOR_MASK_ALPHA)) convert = bgraOverWhite;
         }
         const int passes = png_set_interlace_handling(png);
         png_read_update_info(png, info);
+        // Alpha as libpng will really give it: a transparency chunk it rejects adds none.
+        if (!convert && format == PixelFormat::Bits24 && png_get_channels(png, info) == 4) convert = bgraOverWhite;
         const std::size_t rowBytes = png_get_rowbytes(png, info);
 
         bitmap = Bitmap(w, h, format, Bitmap::Uninitialised{});
