@@ -281,7 +281,7 @@ struct ReadJob {
         const int passes = png_set_interlace_handling(png);
         png_read_update_info(png, info);
         // Alpha as libpng will really give it: a transparency chunk it rejects adds none.
-        if (!convert && format == PixelFormat::Bits24 && png_get_channels(png, info) == 4) convert = bgraOverWhite;
+        if (format == PixelFormat::Bits24 && png_get_channels(png, info) == 4) convert = bgraOverWhite;
         const std::size_t rowBytes = png_get_rowbytes(png, info);
 
         bitmap = Bitmap(w, h, format, Bitmap::Uninitialised{});

@@ -109,7 +109,7 @@ TEST(SoundPlayer, PlayReturnsAtOnceAndRequestsDoNotPileUp) {
     // The device here plays at once, so the first sound is held instead: a damaged sound goes
     // to the bell, and the bell waits until the test has asked for 19 more.
     std::promise<void> ringing, askedAgain;
-    std::shared_future<void> heldUntil = askedAgain.get_future().share();
+    std::future<void> heldUntil = askedAgain.get_future();
     std::atomic<int> bells = 0;
     SoundPlayer player({1, 2, 3}, [&] {
         if (++bells == 1) {
