@@ -26,6 +26,9 @@ public:
     std::uint8_t* data() { return data_; }
     const std::uint8_t* data() const { return data_; }
     std::size_t size() const { return size_; }
+    // Bytes that may be used from data(): the whole mapped block for a large block (a little
+    // past size() is often there to be had), size() for a heap block.
+    std::size_t capacity() const { return capacity_ > 0 ? capacity_ : size_; }
     bool empty() const { return size_ == 0; }
     void reset();
 

@@ -34,7 +34,7 @@ int fail(const std::string& message, int status) {
 
 int runRender(const std::vector<std::string>& args) {
     const RenderArgs a = parseRenderArgs(args);
-    const Bitmap source = loadPicture(a.input);
+    Bitmap source = loadPicture(a.input);
     int width = source.width(), height = source.height();
     if (a.exchange) std::swap(width, height);
     if (a.explicitSize) {
@@ -42,7 +42,7 @@ int runRender(const std::vector<std::string>& args) {
         height = a.height;
     }
     Bitmap displayed;
-    const RenderResult result = RenderPicture(source, a.options, a.explicitSize, width, height, displayed);
+    const RenderResult result = RenderPicture(std::move(source), a.options, a.explicitSize, width, height, displayed);
     if (result.rotation != a.options.rotation) std::printf("rotation %d\n", result.rotation);
     savePicture(a.output, std::move(displayed), a.transparent);
     return 0;
@@ -58,8 +58,8 @@ int runCapture(const std::vector<std::string>& args) {
     Size size = TurnAwareSize(a.options.rotation, {source.width(), source.height()});
     if (a.explicitSize) size = {a.width, a.height};
     Bitmap displayed;
-    RenderPicture(source, a.options, a.explicitSize, size.width, size.height, displayed);
-    source = Bitmap();  // the grab is no longer needed while the picture is written
+    // The grab is needed no more: its memory may serve the render.
+    RenderPicture(std::move(source), a.options, a.explicitSize, size.width, size.height, displayed);
     if (a.toStandardOutput())
         writePictureToStandardOutput(a.format, std::move(displayed), a.transparent);
     else

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "base/byte_order.h"
 #include "base/parallel_rows.h"
@@ -152,6 +153,11 @@ void Bitmap::allocate(int width, int height, PixelFormat format, bool zero) {
     } else {
         table_.clear();
     }
+}
+
+BigBuffer Bitmap::takePixels() {
+    width_ = height_ = stride_ = 0;
+    return std::move(pixels_);
 }
 
 void Bitmap::setSize(int width, int height) {

@@ -38,6 +38,9 @@ public:
     std::uint8_t* row(int y) { return pixels_.data() + std::size_t(y) * std::size_t(stride_); }
     const std::uint8_t* row(int y) const { return pixels_.data() + std::size_t(y) * std::size_t(stride_); }
     std::size_t byteSize() const { return pixels_.size(); }
+    // Hands the pixel memory to a caller that is done with the picture; the bitmap is left empty
+    // (0 x 0, its format kept).
+    BigBuffer takePixels();
 
     // Colour table of the indexed formats (1, 4, 8 bits); empty for the others.
     const std::vector<Rgb>& colorTable() const { return table_; }

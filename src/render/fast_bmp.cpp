@@ -23,6 +23,9 @@ constexpr std::uint32_t kPixelBytes = std::endian::native == std::endian::little
 
 TFastBMP* asFast(TFastRGB& b) { return dynamic_cast<TFastBMP*>(&b); }
 
+// Bytes of one row of width pixels, padded to 4.
+std::int64_t rowSizeFor(std::int32_t width) { return ((std::int64_t(width) * 24 + 31) / 32) * 4; }
+
 // Nearest-pixel source index of destination index i when n source cells are spread over m.
 std::int64_t stretchIndex(std::int64_t i, std::int64_t n, std::int64_t m) { return ((2 * i + 1) * n) / (2 * m); }
 
@@ -44,15 +47,26 @@ void TFastBMP::Allocate(std::int32_t width, std::int32_t height, bool cleared) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == Width && height == Height) return;
-    const std::int64_t rowSize = ((std::int64_t(width) * 24 + 31) / 32) * 4;
-    const std::int64_t byteSize = rowSize * height;
+    const std::int64_t byteSize = rowSizeFor(width) * height;
     MakeEmpty();
-    if (rowSize > std::numeric_limits<std::int32_t>::max() || byteSize > std::numeric_limits<std::int32_t>::max())
+    if (rowSizeFor(width) > std::numeric_limits<std::int32_t>::max() ||
+        byteSize > std::numeric_limits<std::int32_t>::max())
         return;
     BigBuffer memory;
     try {
         // Cleared, a fresh buffer is black, not whatever the memory held before.
         if (byteSize > 0) memory = BigBuffer(std::size_t(byteSize) + kSlack, cleared);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    Adopt(std::move(memory), width, height, cleared);
+}
+
+void TFastBMP::Adopt(BigBuffer memory, std::int32_t width, std::int32_t height, bool zeroed) {
+    const std::int64_t rowSize = rowSizeFor(width);
+    const std::int64_t byteSize = rowSize * height;
+    MakeEmpty();
+    try {
         Rows.resize(std::size_t(height));
     } catch (const std::bad_alloc&) {
         return;
@@ -66,7 +80,7 @@ void TFastBMP::Allocate(std::int32_t width, std::int32_t height, bool cleared) {
     ByteSize = std::int32_t(byteSize);
     for (std::int32_t y = 0; y < height; ++y)
         Rows[std::size_t(y)] = reinterpret_cast<TPixelBGR*>(Bits + std::size_t(y) * std::size_t(RowSize));
-    if (!cleared && byteSize > 0) {
+    if (!zeroed && byteSize > 0) {
         const std::size_t used = std::size_t(width) * 3;
         if (Gap > 0)
             for (std::int32_t y = 0; y < height; ++y) std::memset(Bits + std::size_t(y) * RowSize + used, 0, std::size_t(Gap));
@@ -79,6 +93,28 @@ void TFastBMP::LoadFromHandle(const Bitmap& bitmap) {
     SetSizeUncleared(bitmap.width(), bitmap.height());
     if (Empty() || bitmap.width() != Width || bitmap.height() != Height) return;
     for (std::int32_t y = 0; y < Height; ++y) bitmap.readRowBgr24(y, reinterpret_cast<std::uint8_t*>(Rows[y]));
+}
+
+void TFastBMP::LoadFromHandle(Bitmap&& bitmap) {
+    const std::int32_t width = bitmap.width(), height = bitmap.height();
+    const std::int64_t byteSize = rowSizeFor(width) * height;
+    // 24-bit rows padded to 4 bytes are this buffer's rows; the block must also hold the slack.
+    if (bitmap.empty() || bitmap.storageFormat() != PixelFormat::Bits24 ||
+        byteSize > std::numeric_limits<std::int32_t>::max()) {
+        LoadFromHandle(std::as_const(bitmap));
+        bitmap = Bitmap();
+        return;
+    }
+    BigBuffer pixels = bitmap.takePixels();
+    bitmap = Bitmap();
+    if (pixels.capacity() < std::size_t(byteSize) + kSlack) {
+        SetSizeUncleared(width, height);
+        if (!Empty())
+            for (std::int32_t y = 0; y < height; ++y)
+                std::memcpy(Rows[std::size_t(y)], pixels.data() + std::size_t(y) * std::size_t(RowSize), std::size_t(width) * 3);
+        return;
+    }
+    Adopt(std::move(pixels), width, height, false);
 }
 
 void TFastBMP::CopyFrom(const TFastBMP& src) {
@@ -244,11 +280,28 @@ void TFastBMP::ResizeBilinearTo(TFastRGB& dstBase) const {
         ResizeTo(*dst);
         return;
     }
+    resampleBilinear(dst->Width, dst->Height,
+                     [dst](std::int32_t i) { return reinterpret_cast<std::uint8_t*>(dst->Rows[std::size_t(i)]); });
+}
+
+bool TFastBMP::ResizeBilinearInto(Bitmap& picture, std::int32_t x, std::int32_t y, std::int32_t w,
+                                  std::int32_t h) const {
+    const bool inside = x >= 0 && y >= 0 && w > 0 && h > 0 && std::int64_t(x) + w <= picture.width() &&
+                        std::int64_t(y) + h <= picture.height();
+    if (Empty() || Width == 1 || (w == Width && h == Height) || !inside ||
+        picture.storageFormat() != PixelFormat::Bits24)
+        return false;
+    resampleBilinear(w, h, [&picture, x, y](std::int32_t i) { return picture.row(y + i) + std::size_t(x) * 3; });
+    return true;
+}
+
+// Rows [0, dh) of dw pixels, row i written from rowAt(i).
+template <class RowAt>
+void TFastBMP::resampleBilinear(std::int32_t dw, std::int32_t dh, const RowAt& rowAt) const {
     // 17.15 fixed point over Width - 1 intervals: the right neighbour always exists. 64-bit
     // positions keep sources wider than 65536 pixels from overflowing.
-    const std::int64_t stepX = (std::int64_t(Width - 1) * 32768) / dst->Width;
-    const std::int64_t stepY = (std::int64_t(Height - 1) * 32768) / dst->Height;
-    const std::int32_t dw = dst->Width;
+    const std::int64_t stepX = (std::int64_t(Width - 1) * 32768) / dw;
+    const std::int64_t stepY = (std::int64_t(Height - 1) * 32768) / dh;
     std::vector<std::int32_t> colOffset(static_cast<std::size_t>(dw)), colFrac(static_cast<std::size_t>(dw));
     std::int64_t pos = 0;
     for (std::int32_t j = 0; j < dw; ++j, pos += stepX) {
@@ -256,7 +309,7 @@ void TFastBMP::ResizeBilinearTo(TFastRGB& dstBase) const {
         colFrac[std::size_t(j)] = std::int32_t(pos & 32767);
     }
     // Rows are independent: they go to the cores of the machine, each at its own position.
-    ParallelRows(dst->Height, 64, [&](std::int64_t firstRow, std::int64_t lastRow) {
+    ParallelRows(dh, 64, [&](std::int64_t firstRow, std::int64_t lastRow) {
         std::int64_t at = firstRow * stepY;
         for (std::int32_t i = std::int32_t(firstRow); i < lastRow; ++i, at += stepY) {
             const std::int32_t upper = std::int32_t(at >> 15);
@@ -264,7 +317,7 @@ void TFastBMP::ResizeBilinearTo(TFastRGB& dstBase) const {
             const std::uint8_t* p = reinterpret_cast<const std::uint8_t*>(Rows[std::size_t(upper)]);
             const std::uint8_t* q = reinterpret_cast<const std::uint8_t*>(Rows[std::size_t(lower)]);
             const std::int32_t fy = std::int32_t(at & 32767), gy = 32768 - fy;
-            std::uint8_t* d = reinterpret_cast<std::uint8_t*>(dst->Rows[std::size_t(i)]);
+            std::uint8_t* d = rowAt(i);
             for (std::int32_t j = 0; j < dw; ++j, d += 3) {
                 const std::int32_t o = colOffset[std::size_t(j)];
                 // Four equal pixels give that pixel (the weights add up to 32768): flat areas skip

@@ -34,12 +34,20 @@ public:
     // left alone).
     void ResizeTo(TFastRGB& dst) const override;
     void ResizeBilinearTo(TFastRGB& dst) const override;
+    // The same bilinear resampling written straight into the w x h rectangle at (x, y) of a
+    // 24-bit bitmap, without a buffer of that size in between. Only where it interpolates (more
+    // than one column, a new size) and the rectangle lies inside the bitmap; false, with nothing
+    // drawn, elsewhere.
+    bool ResizeBilinearInto(Bitmap& picture, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) const;
     void CopyRectTo(TFastRGB& dst, std::int32_t dstX, std::int32_t dstY, std::int32_t w, std::int32_t h,
                     std::int32_t srcX, std::int32_t srcY) const override;
     void TileInto(TFastRGB& dst) const override;
 
     // Takes the size of a platform bitmap of any format and its pixels converted to 24 bits.
     void LoadFromHandle(const Bitmap& bitmap);
+    // The same from a bitmap the caller is done with, which is left empty: 24-bit pixels are
+    // taken over where they lie, without a copy or fresh memory.
+    void LoadFromHandle(Bitmap&& bitmap);
     // Same size as src, then all ByteSize bytes (padding included).
     void CopyFrom(const TFastBMP& src);
 
@@ -49,6 +57,11 @@ public:
 private:
     void MakeEmpty();
     void Allocate(std::int32_t width, std::int32_t height, bool cleared);
+    // Takes memory holding width x height pixels in this buffer's row layout with the slack
+    // after them; padding and slack are cleared unless the memory is all zero.
+    void Adopt(BigBuffer memory, std::int32_t width, std::int32_t height, bool zeroed);
+    template <class RowAt>
+    void resampleBilinear(std::int32_t dw, std::int32_t dh, const RowAt& rowAt) const;
     BigBuffer memory_;
 };
 

@@ -122,6 +122,12 @@ void Convolve3x3(TFastBMP& buffer, TKernel3x3 kernel) {
         // this row from x on and the row below are untouched.
         std::int32_t left0 = cur[0], left1 = cur[1], left2 = cur[2];
         const std::int32_t k1 = k[1];
+        // A pixel whose other terms equal the previous pixel's, where that pixel came out as its
+        // own left neighbour, comes out the same again: the chain stands still there (a flat
+        // stretch). Such pixels skip the arithmetic, and the branch lets the next ones go ahead
+        // without waiting for the chain.
+        bool still = false;
+        std::int32_t last0 = 0, last1 = 0, last2 = 0;
         for (std::size_t start = 3; start + 3 < rowBytes; start += kChunk) {
             const std::size_t end = std::min(start + kChunk, rowBytes - 3);
             std::int32_t* part = partial.data() - start;
@@ -129,9 +135,19 @@ void Convolve3x3(TFastBMP& buffer, TKernel3x3 kernel) {
             if (sign < 0)
                 for (std::size_t i = start; i < end; ++i) part[i] = -part[i];
             for (std::size_t i = start; i < end; i += 3) {
-                left0 = quotient(part[i] + k1 * left0);
-                left1 = quotient(part[i + 1] + k1 * left1);
-                left2 = quotient(part[i + 2] + k1 * left2);
+                const std::int32_t s0 = part[i], s1 = part[i + 1], s2 = part[i + 2];
+                if (!(still && s0 == last0 && s1 == last1 && s2 == last2)) {
+                    const std::int32_t n0 = quotient(s0 + k1 * left0);
+                    const std::int32_t n1 = quotient(s1 + k1 * left1);
+                    const std::int32_t n2 = quotient(s2 + k1 * left2);
+                    still = n0 == left0 && n1 == left1 && n2 == left2;
+                    left0 = n0;
+                    left1 = n1;
+                    left2 = n2;
+                    last0 = s0;
+                    last1 = s1;
+                    last2 = s2;
+                }
                 cur[i] = std::uint8_t(left0);
                 cur[i + 1] = std::uint8_t(left1);
                 cur[i + 2] = std::uint8_t(left2);

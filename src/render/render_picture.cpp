@@ -40,9 +40,9 @@ bool worksBandByBand(const PictureOptions& o, const Bitmap& source, const Displa
            size.height - 2 * size.frame == source.height() && o.rotation == 0 && !o.emboss && !o.sharpen;
 }
 
-// Row by row only where drawing rows needs no colour matching set up per call.
-bool drawsRowsDirectly(const Bitmap& next) {
-    const PixelFormat pf = next.storageFormat();
+// Row by row only where drawing rows into a picture stored in pf needs no colour matching set up
+// per call.
+bool drawsRowsDirectly(PixelFormat pf) {
     return pf == PixelFormat::Bits32 || pf == PixelFormat::Bits24 || pf == PixelFormat::Bits16 || pf == PixelFormat::Bits15;
 }
 
@@ -147,33 +147,45 @@ DisplayedSize displayedSizeFor(const Bitmap& source, const PictureOptions& optio
     return {int(w), int(h), int(f)};
 }
 
-RenderResult RenderPicture(const Bitmap& source, const PictureOptions& options, bool explicitSize, int width,
-                           int height, Bitmap& displayed) {
+namespace {
+
+// The render itself. doneWith is the source again when the caller needs it no more: its pixels
+// may then become the work buffer.
+RenderResult render(const Bitmap& source, Bitmap* doneWith, const PictureOptions& options, bool explicitSize,
+                    int width, int height, Bitmap& displayed) {
     RenderResult result;
     const DisplayedSize size = displayedSizeFor(source, options, explicitSize, width, height);
     const int W = size.width, H = size.height, f = size.frame;
+    const int areaW = W - 2 * f, areaH = H - 2 * f;
 
     // The new picture is built aside and replaces the displayed one only when every step has
-    // worked, so a failed render leaves the previous picture. Every pixel of it is drawn below
-    // (the frame outlines cover the border up to the picture area, the picture area is drawn
-    // whole), so its pixels need no first value.
+    // worked, so a failed render leaves the previous picture. Every pixel of it is drawn (the
+    // frame outlines cover the border up to the picture area, the picture area is drawn whole
+    // over them), so its pixels need no first value. It is made when its pixels are due, after
+    // the steps: it can then take the memory of a work buffer they let go.
     const PixelFormat drawn = drawnFormat(options.colorDepth);
-    Bitmap next(W, H, drawn, Bitmap::Uninitialised{});
-    if (drawn == PixelFormat::Device) prepareForRendering(next);
-    next.setTransparent(displayed.transparent());
-    next.setTransparentColor(displayed.transparentColor());
+    Bitmap next;
+    const auto makeNext = [&] {
+        next = Bitmap(W, H, drawn, Bitmap::Uninitialised{});
+        if (drawn == PixelFormat::Device) prepareForRendering(next);
+        next.setTransparent(displayed.transparent());
+        next.setTransparentColor(displayed.transparentColor());
+        for (int i = 0; i <= f; ++i) next.frameRect(i, i, W - i, H - i, options.frameColor);
+    };
 
-    for (int i = 0; i <= f; ++i) next.frameRect(i, i, W - i, H - i, options.frameColor);
     result.rotation = options.rotation;
-    if (worksBandByBand(options, source, size) && drawsRowsDirectly(next)) {
+    if (worksBandByBand(options, source, size) && drawsRowsDirectly(concreteFormat(drawn))) {
+        makeNext();
         renderBandByBand(source, options, f, next);
     } else {
         const TPixelBGR white = ColorToPixel(clWhite);
+        const int sourceW = source.width(), sourceH = source.height();
         // Held through pointers so that the rotated picture can take the work buffer's place
         // without a copy: the same pixels, padding included, with one buffer less alive.
         auto work = std::make_unique<TFastBMP>();
-        work->LoadFromHandle(source);
-        requireSize(*work, source.width(), source.height());
+        if (doneWith) work->LoadFromHandle(std::move(*doneWith));
+        else work->LoadFromHandle(source);
+        requireSize(*work, sourceW, sourceH);
 
         if (options.brightness != 0) Brightness(*work, options.brightness);
         if (options.contrast != 0) Contrast(*work, options.contrast);
@@ -201,11 +213,11 @@ RenderResult RenderPicture(const Bitmap& source, const PictureOptions& options, 
         if (options.grayScale) GrayScale(*work);
         if (options.invert) Invert(*work);
 
-        const int areaW = W - 2 * f, areaH = H - 2 * f;
+        makeNext();
         if (!work->Empty() && work->Width == areaW && work->Height == areaH) {
             // Resampling to the same size is a copy: the work buffer is drawn itself.
             work->Draw(next, f, f);
-        } else {
+        } else if (!work->ResizeBilinearInto(next, f, f, areaW, areaH)) {
             TFastBMP output;
             output.SetSizeUncleared(areaW, areaH);
             requireSize(output, areaW, areaH);
@@ -219,6 +231,18 @@ RenderResult RenderPicture(const Bitmap& source, const PictureOptions& options, 
     if (drawn == PixelFormat::Device) reduceColourDepth(next, options.colorDepth);
     displayed = std::move(next);
     return result;
+}
+
+}  // namespace
+
+RenderResult RenderPicture(const Bitmap& source, const PictureOptions& options, bool explicitSize, int width,
+                           int height, Bitmap& displayed) {
+    return render(source, nullptr, options, explicitSize, width, height, displayed);
+}
+
+RenderResult RenderPicture(Bitmap&& source, const PictureOptions& options, bool explicitSize, int width, int height,
+                           Bitmap& displayed) {
+    return render(source, &source, options, explicitSize, width, height, displayed);
 }
 
 }  // namespace grabwell

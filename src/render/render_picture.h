@@ -32,5 +32,9 @@ DisplayedSize displayedSizeFor(const Bitmap& source, const PictureOptions& optio
 // changed.
 RenderResult RenderPicture(const Bitmap& source, const PictureOptions& options, bool explicitSize, int width,
                            int height, Bitmap& displayed);
+// The same for a caller done with `source`: its memory may serve the render, and it is left
+// empty or as it was.
+RenderResult RenderPicture(Bitmap&& source, const PictureOptions& options, bool explicitSize, int width, int height,
+                           Bitmap& displayed);
 
 }  // namespace grabwell

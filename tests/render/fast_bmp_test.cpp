@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/bitmap.h"
 #include "render/fast_draw.h"
@@ -96,6 +100,30 @@ TEST(FastBmp, LoadFromHandleConvertsEveryFormatAsThePlatformShowsIt) {
         ASSERT_EQ(b.Height, 3);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x) EXPECT_EQ(b.Pixel(x, y), ColorToPixel(bmp.pixel(x, y))) << int(pf);
+    }
+}
+
+TEST(FastBmp, LoadFromABitmapDoneWithGivesTheSamePixelsAndEmptiesIt) {
+    // 701 x 500 at 24 bits is a large block whose pixels are taken over where they lie; the
+    // small one and the 32-bit one are converted. Rows of 701 pixels have padding, which the
+    // bitmap's rows fill with stray bytes here: the buffer's padding must still read zero.
+    for (auto [w, h, pf] : {std::tuple{701, 500, PixelFormat::Bits24}, std::tuple{7, 3, PixelFormat::Bits24},
+                            std::tuple{701, 500, PixelFormat::Bits32}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " " + std::to_string(int(pf)));
+        Bitmap bmp(w, h, pf);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) bmp.setPixel(x, y, rgbToColor(std::uint8_t(x * 7), std::uint8_t(y * 3), std::uint8_t(x ^ y)));
+        const std::size_t used = std::size_t(w) * std::size_t(bmp.bitsPerPixel() / 8);
+        for (int y = 0; y < h; ++y) std::memset(bmp.row(y) + used, 0xA5, std::size_t(bmp.stride()) - used);
+        TFastBMP want;
+        want.LoadFromHandle(bmp);
+        const std::uint8_t* pixels = bmp.bits();
+        TFastBMP got;
+        got.LoadFromHandle(std::move(bmp));
+        EXPECT_TRUE(bmp.empty());
+        ASSERT_EQ(got.ByteSize, want.ByteSize);
+        EXPECT_EQ(std::memcmp(got.Bits, want.Bits, std::size_t(want.ByteSize)), 0);  // padding included
+        if (w == 701 && pf == PixelFormat::Bits24) EXPECT_EQ(got.Bits, pixels);
     }
 }
 
@@ -226,6 +254,36 @@ TEST(FastBmp, ResizeBilinearMatchesTheDefinition) {
             EXPECT_EQ(Pixels(got), Pixels(want)) << sw << "x" << sh << " -> " << dw << "x" << dh;
         }
     }
+}
+
+TEST(FastBmp, ResizeBilinearIntoAPictureDrawsWhatTheBufferWouldHold) {
+    // Into the area inside a 3-pixel border, which must stay as it was.
+    for (auto [sw, sh, dw, dh] : {std::array{37, 23, 19, 11}, std::array{37, 23, 80, 50}, std::array{2, 9, 5, 4}}) {
+        SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh) + " -> " + std::to_string(dw) + "x" + std::to_string(dh));
+        TFastBMP src, buffer;
+        testing::LoadRandom(src, sw, sh, 9);
+        buffer.SetSize(dw, dh);
+        src.ResizeBilinearTo(buffer);
+        Bitmap want(dw + 6, dh + 6, PixelFormat::Bits24), got(dw + 6, dh + 6, PixelFormat::Bits24);
+        want.fill(0x123456);
+        got.fill(0x123456);
+        buffer.Draw(want, 3, 3);
+        ASSERT_TRUE(src.ResizeBilinearInto(got, 3, 3, dw, dh));
+        EXPECT_EQ(std::memcmp(got.bits(), want.bits(), want.byteSize()), 0);
+    }
+    // Elsewhere it draws nothing and says so: one column, the same size, outside, not 24 bits.
+    TFastBMP wide, narrow;
+    testing::LoadRandom(wide, 8, 8, 1);
+    testing::LoadRandom(narrow, 1, 8, 1);
+    Bitmap picture(20, 20, PixelFormat::Bits24), deep(20, 20, PixelFormat::Bits32);
+    EXPECT_FALSE(narrow.ResizeBilinearInto(picture, 0, 0, 5, 5));
+    EXPECT_FALSE(wide.ResizeBilinearInto(picture, 0, 0, 8, 8));
+    EXPECT_FALSE(wide.ResizeBilinearInto(picture, 16, 0, 5, 5));
+    EXPECT_FALSE(wide.ResizeBilinearInto(picture, 0, -1, 5, 5));
+    EXPECT_FALSE(wide.ResizeBilinearInto(deep, 0, 0, 5, 5));
+    EXPECT_EQ(picture.pixel(0, 0), clWhite);
+    EXPECT_EQ(picture.pixel(17, 2), clWhite);
+    EXPECT_EQ(deep.pixel(2, 2), clWhite);
 }
 
 TEST(FastBmp, ResizeToShrinksOrReplicatesBlocks) {

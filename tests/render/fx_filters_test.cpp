@@ -65,14 +65,18 @@ TEST(Convolve3x3, MatchesTheDefinitionOnNoiseForManyKernels) {
         for (auto& w : k) w = std::int16_t(int(rng() % 401) - 200);
         kernels.push_back(k);
     }
-    for (auto [w, h] : {std::pair{37, 23}, std::pair{700, 3}, std::pair{1, 5}, std::pair{5, 1}, std::pair{2, 2}, std::pair{1, 1}}) {
+    for (auto [w, h] : {std::pair{37, 23}, std::pair{700, 3}, std::pair{300, 40}, std::pair{1, 5}, std::pair{5, 1}, std::pair{2, 2}, std::pair{1, 1}}) {
         for (const TKernel3x3& k : kernels) {
-            TFastBMP got, want;
-            LoadRandom(got, w, h, std::uint32_t(w * 100 + h));
-            want.CopyFrom(got);
-            Convolve3x3(got, k);
-            referenceConvolve(want, k);
-            ASSERT_EQ(Pixels(got), Pixels(want)) << w << "x" << h << " kernel " << k[0] << "," << k[4];
+            // Noise, and flat blocks where the in-place chain along a row comes to stand still.
+            for (bool blocks : {false, true}) {
+                TFastBMP got, want;
+                if (blocks) testing::LoadBlocks(got, w, h, std::uint32_t(w * 100 + h));
+                else LoadRandom(got, w, h, std::uint32_t(w * 100 + h));
+                want.CopyFrom(got);
+                Convolve3x3(got, k);
+                referenceConvolve(want, k);
+                ASSERT_EQ(Pixels(got), Pixels(want)) << w << "x" << h << " kernel " << k[0] << "," << k[4] << " blocks " << blocks;
+            }
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "render/colour_depth.h"
 #include "render/fast_bmp.h"
@@ -235,4 +237,32 @@ TEST(RenderPipeline, TinyPicturesTakeEveryOption) {
                 EXPECT_EQ(d.width(), w + 4);
                 EXPECT_EQ(d.height(), h + 4);
             }
+}
+
+TEST(RenderPipeline, ASourceDoneWithGivesTheSamePicture) {
+    // Large enough for its pixels to be taken over as the work buffer (24 bits) or converted
+    // (32 bits); the displayed picture then takes a let-go work buffer's memory.
+    PictureOptions every;
+    every.brightness = 20;
+    every.rotation = 30;
+    every.emboss = every.sharpen = every.grayScale = every.invert = every.flipVertical = true;
+    every.resize = 80;
+    every.frame = 4;
+    PictureOptions turned;
+    turned.rotation = 90;
+    PictureOptions tones;
+    tones.contrast = 25;
+    tones.flipHorizontal = true;
+    for (PixelFormat pf : {PixelFormat::Bits24, PixelFormat::Bits32}) {
+        for (const PictureOptions& o : {every, turned, tones}) {
+            SCOPED_TRACE(std::to_string(int(pf)) + " turned " + std::to_string(o.rotation));
+            const Bitmap source = patterned(700, 520).convertedTo(pf);
+            const Bitmap want = render(source, o);
+            Bitmap doneWith = source, got;
+            RenderPicture(std::move(doneWith), o, false, source.width(), source.height(), got);
+            EXPECT_EQ(firstDifference(got, want), "");
+            EXPECT_EQ(got.byteSize(), want.byteSize());
+            EXPECT_EQ(std::memcmp(got.bits(), want.bits(), want.byteSize()), 0);
+        }
+    }
 }
