@@ -47,10 +47,10 @@ void TFastBMP::Allocate(std::int32_t width, std::int32_t height, bool cleared) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == Width && height == Height) return;
-    const std::int64_t byteSize = rowSizeFor(width) * height;
+    const std::int64_t rowSize = rowSizeFor(width);
+    const std::int64_t byteSize = rowSize * height;
     MakeEmpty();
-    if (rowSizeFor(width) > std::numeric_limits<std::int32_t>::max() ||
-        byteSize > std::numeric_limits<std::int32_t>::max())
+    if (rowSize > std::numeric_limits<std::int32_t>::max() || byteSize > std::numeric_limits<std::int32_t>::max())
         return;
     BigBuffer memory;
     try {
@@ -106,7 +106,6 @@ void TFastBMP::LoadFromHandle(Bitmap&& bitmap) {
         return;
     }
     BigBuffer pixels = bitmap.takePixels();
-    bitmap = Bitmap();
     if (pixels.capacity() < std::size_t(byteSize) + kSlack) {
         SetSizeUncleared(width, height);
         if (!Empty())
