@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "render/render_picture.h"
@@ -12,10 +13,15 @@ using namespace grabwell;
 
 namespace {
 
-const Bitmap& sample(int width, int height) {
-    static std::map<std::pair<int, int>, Bitmap> pictures;
-    auto it = pictures.find({width, height});
-    if (it == pictures.end()) it = pictures.emplace(std::pair{width, height}, makeSamplePicture(width, height)).first;
+// The sample picture (24 bits), or in the screen's layout (a capture: 32 bits, as the device).
+const Bitmap& sample(int width, int height, bool screenLayout = false) {
+    static std::map<std::tuple<int, int, bool>, Bitmap> pictures;
+    auto it = pictures.find({width, height, screenLayout});
+    if (it == pictures.end()) {
+        Bitmap picture = makeSamplePicture(width, height);
+        if (screenLayout) picture = picture.convertedTo(PixelFormat::Device);
+        it = pictures.emplace(std::tuple{width, height, screenLayout}, std::move(picture)).first;
+    }
     return it->second;
 }
 
@@ -36,8 +42,8 @@ PictureOptions everyOptionOn() {
     return o;
 }
 
-void run(benchmark::State& state, const PictureOptions& o) {
-    const Bitmap& source = sample(int(state.range(0)), int(state.range(1)));
+void run(benchmark::State& state, const PictureOptions& o, bool screenLayout = false) {
+    const Bitmap& source = sample(int(state.range(0)), int(state.range(1)), screenLayout);
     Bitmap displayed;
     for (auto _ : state) {
         RenderPicture(source, o, false, source.width(), source.height(), displayed);
@@ -47,6 +53,8 @@ void run(benchmark::State& state, const PictureOptions& o) {
 }
 
 void BM_PipelineNeutral(benchmark::State& state) { run(state, PictureOptions{}); }
+// A capture as the resident program renders it with the options untouched.
+void BM_PipelineNeutralCapture(benchmark::State& state) { run(state, PictureOptions{}, true); }
 void BM_PipelineEveryOption(benchmark::State& state) { run(state, everyOptionOn()); }
 
 // Every option but the rotation: what the tone, filter and resampling passes cost together.
@@ -67,5 +75,6 @@ void BM_PipelineBrightness(benchmark::State& state) {
 
 BENCHMARK(BM_PipelineBrightness)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PipelineNeutral)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipelineNeutralCapture)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PipelineEveryOption)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PipelineEveryOptionNoRotation)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);

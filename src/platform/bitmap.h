@@ -82,6 +82,9 @@ public:
     void drawBgr24(int x, int y, const std::uint8_t* src, int srcWidth, int srcHeight, int srcStride);
     // Copies another bitmap 1:1 to (x, y), clipped; pixels keep their colours.
     void draw(int x, int y, const Bitmap& src);
+    // The same as draw, row by row without a conversion, where both bitmaps store 24-bit or both
+    // 32-bit pixels (another bitmap than this one); false, with nothing drawn, otherwise.
+    bool drawSameLayout(int x, int y, const Bitmap& src);
 
     // Row access in 24-bit B,G,R whatever the format: the platform's conversion of a row.
     void readRowBgr24(int y, std::uint8_t* out) const;

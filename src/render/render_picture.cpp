@@ -40,6 +40,12 @@ bool worksBandByBand(const PictureOptions& o, const Bitmap& source, const Displa
            size.height - 2 * size.frame == source.height() && o.rotation == 0 && !o.emboss && !o.sharpen;
 }
 
+// No step changes or moves a pixel: the picture area is the source as it is.
+bool leavesPixelsAlone(const PictureOptions& o) {
+    return o.brightness == 0 && o.contrast == 0 && o.saturation == 0 && o.red == 0 && o.green == 0 && o.blue == 0 &&
+           !o.swapColors && !o.substituteColor && !o.grayScale && !o.invert && !o.flipHorizontal && !o.flipVertical;
+}
+
 // Row by row only where drawing rows into a picture stored in pf needs no colour matching set up
 // per call.
 bool drawsRowsDirectly(PixelFormat pf) {
@@ -176,7 +182,8 @@ RenderResult render(const Bitmap& source, Bitmap* doneWith, const PictureOptions
     result.rotation = options.rotation;
     if (worksBandByBand(options, source, size) && drawsRowsDirectly(concreteFormat(drawn))) {
         makeNext();
-        renderBandByBand(source, options, f, next);
+        // A capture with the options untouched: its rows are copied as they are where it can be.
+        if (!leavesPixelsAlone(options) || !next.drawSameLayout(f, f, source)) renderBandByBand(source, options, f, next);
     } else {
         const TPixelBGR white = ColorToPixel(clWhite);
         const int sourceW = source.width(), sourceH = source.height();

@@ -1,6 +1,9 @@
 #include "platform/bitmap.h"
 
 #include <cstring>
+#include <vector>
+#include <utility>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +158,31 @@ TEST(Bitmap, DrawBgr24IsClippedAndSetSizeKeepsTheOverlap) {
     b.setSize(0, 0);
     EXPECT_TRUE(b.empty());
     b.drawBgr24(0, 0, src, 2, 2, 6);  // nothing to draw on
+}
+
+TEST(Bitmap, DrawOfTheSameLayoutCopiesTheBytesTheRowConversionGives) {
+    // A source whose 32-bit pixels carry a fourth byte, drawn at offsets that clip on every side:
+    // the copied bytes are those of decoding and encoding each row.
+    for (PixelFormat pf : {PixelFormat::Bits24, PixelFormat::Bits32}) {
+        Bitmap src(70, 50, pf);
+        for (int y = 0; y < src.height(); ++y)
+            for (std::size_t i = 0; i < std::size_t(src.width()) * std::size_t(src.bitsPerPixel() / 8); ++i)
+                src.row(y)[i] = std::uint8_t(i * 7 + std::size_t(y) * 13);
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{-5, 3}, std::pair{20, -7}, std::pair{45, 30}}) {
+            SCOPED_TRACE(std::to_string(int(pf)) + " at " + std::to_string(x) + "," + std::to_string(y));
+            Bitmap want(64, 48, pf), got(64, 48, pf);
+            std::vector<std::uint8_t> line(std::size_t(src.width()) * 3);
+            for (int r = 0; r < src.height(); ++r) {
+                src.readRowBgr24(r, line.data());
+                want.drawBgr24(x, y + r, line.data(), src.width(), 1, int(line.size()));
+            }
+            ASSERT_TRUE(got.drawSameLayout(x, y, src));
+            EXPECT_EQ(std::memcmp(got.bits(), want.bits(), want.byteSize()), 0);
+        }
+    }
+    Bitmap deep(8, 8, PixelFormat::Bits32), flat(8, 8, PixelFormat::Bits24);
+    EXPECT_FALSE(deep.drawSameLayout(0, 0, flat));
+    EXPECT_FALSE(deep.drawSameLayout(1, 1, deep));
 }
 
 // Row padding is zero in a new picture and after a fill, whatever the memory held before: written
