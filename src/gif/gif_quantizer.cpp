@@ -14,11 +14,17 @@ constexpr std::uint32_t kNoColour = 1u << 24;
 constexpr std::uint32_t kNodeBits = 16, kLeafFlag = 1u << 15, kNodeMask = kLeafFlag - 1, kEpochLimit = 1u << 16;
 
 inline int cellOf(int r, int g, int b) { return ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3); }
+
+// Slots of the leaf cache: small enough to stay in the first-level cache.
+constexpr int kLeafSlotBits = 11;
+inline std::size_t leafSlotOf(std::uint32_t colour) { return (colour * 0x9E3779B1u) >> (32 - kLeafSlotBits); }
 }  // namespace
 
 TColorQuantizer::TColorQuantizer(int maxColors, int colorBits)
-    : maxColors_(maxColors), colorBits_(colorBits), cells_(1u << 15) {
+    : maxColors_(maxColors), colorBits_(colorBits), cells_(1u << 15),
+      leaves_(std::size_t(1) << kLeafSlotBits, LeafEntry{kNoColour, 0, 0}) {
     nodes_.reserve(4096);
+    generations_.reserve(4096);
     root_ = NewNode(0);
 }
 
@@ -31,6 +37,7 @@ std::int32_t TColorQuantizer::NewNode(int level) {
     } else {
         index = std::int32_t(nodes_.size());
         nodes_.emplace_back();
+        generations_.push_back(0);
     }
     TOctreeNode& node = nodes_[std::size_t(index)];
     node.Level = std::uint8_t(level);
@@ -45,7 +52,10 @@ std::int32_t TColorQuantizer::NewNode(int level) {
     return index;
 }
 
-void TColorQuantizer::FreeNode(std::int32_t index) { free_.push_back(index); }
+void TColorQuantizer::FreeNode(std::int32_t index) {
+    ++generations_[std::size_t(index)];
+    free_.push_back(index);
+}
 
 void TColorQuantizer::NextEpoch() {
     if (++epoch_ == kEpochLimit) {
@@ -146,17 +156,23 @@ void TColorQuantizer::AddRows(const Bitmap& bitmap) {
             }
             if (run) Add(lastLeaf, lr, lg, lb, run);
             run = 0;
-            std::uint32_t& cell = cells_[std::size_t(cellOf(r, g, b))];
+            LeafEntry& known = leaves_[leafSlotOf(colour)];
             std::int32_t leaf;
-            if ((cell >> kNodeBits) == epoch_) {
-                const std::int32_t start = std::int32_t(cell & kNodeMask);
-                leaf = (cell & kLeafFlag) ? start : Descend(start, r, g, b, nullptr);
+            if (known.colour == colour && generations_[std::size_t(known.leaf)] == known.generation) {
+                leaf = known.leaf;
             } else {
-                std::int32_t cellNode = -1;
-                leaf = Descend(root_, r, g, b, &cellNode);
-                if (std::uint32_t(cellNode) <= kNodeMask)
-                    cell = (epoch_ << kNodeBits) | (nodes_[std::size_t(cellNode)].Leaf ? kLeafFlag : 0) |
-                           std::uint32_t(cellNode);
+                std::uint32_t& cell = cells_[std::size_t(cellOf(r, g, b))];
+                if ((cell >> kNodeBits) == epoch_) {
+                    const std::int32_t start = std::int32_t(cell & kNodeMask);
+                    leaf = (cell & kLeafFlag) ? start : Descend(start, r, g, b, nullptr);
+                } else {
+                    std::int32_t cellNode = -1;
+                    leaf = Descend(root_, r, g, b, &cellNode);
+                    if (std::uint32_t(cellNode) <= kNodeMask)
+                        cell = (epoch_ << kNodeBits) | (nodes_[std::size_t(cellNode)].Leaf ? kLeafFlag : 0) |
+                               std::uint32_t(cellNode);
+                }
+                known = {colour, leaf, generations_[std::size_t(leaf)]};
             }
             Add(leaf, r, g, b, 1);
             if (leafCount_ > maxColors_) {

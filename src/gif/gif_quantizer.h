@@ -58,6 +58,17 @@ private:
     void NextEpoch();
     std::vector<std::uint32_t> cells_;
     std::uint32_t epoch_ = 1;
+
+    // Cache of the leaf of recently added colours, a slot per colour hash. A leaf stays the
+    // colour's leaf until it is freed (its parent folded), and every freeing of a node counts up
+    // that node's generation: an entry made at another generation of its leaf is stale.
+    struct LeafEntry {
+        std::uint32_t colour;  // 0xRRGGBB, or no colour
+        std::int32_t leaf;
+        std::uint32_t generation;
+    };
+    std::vector<LeafEntry> leaves_;
+    std::vector<std::uint32_t> generations_;  // per node index
 };
 
 }  // namespace grabwell
