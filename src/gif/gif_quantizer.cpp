@@ -131,16 +131,24 @@ void TColorQuantizer::AddBitmap32(const Bitmap& bitmap) { AddRows<4>(bitmap); }
 
 template <int kBytesPerPixel>
 void TColorQuantizer::AddRows(const Bitmap& bitmap) {
-    // Exactly AddColor for every pixel in row order. Two shortcuts keep it cheap: a run of one
-    // colour goes to the same leaf while the tree keeps its shape (only new leaves change it), and
-    // the cell cache starts each walk at the cell's node (or is the leaf) while no reduction has
-    // happened above the cell depth since.
+    // Exactly AddColor for every pixel in row order. Three shortcuts keep it cheap: a run of one
+    // colour goes to the same leaf while the tree keeps its shape (only new leaves change it), a
+    // colour seen lately goes to its cached leaf while that leaf lives, and the cell cache starts
+    // each other walk at the cell's node (or is the leaf) while no reduction has happened above
+    // the cell depth since.
     std::uint32_t lastColour = kNoColour;
     std::int32_t lastLeaf = -1;
     std::uint64_t run = 0;
     int lr = 0, lg = 0, lb = 0;
     const int width = bitmap.width();
+    // The leaf cache pays where colours come back (a screenshot); in a photograph almost every
+    // colour is new and it only costs. It is used while it finds at least one colour in five of a
+    // row, and tried again every kLeafRetryRows rows after a row where it did not.
+    constexpr int kLeafRetryRows = 16;
+    bool useLeaves = true;
+    int rowsWithout = 0;
     for (int y = 0; y < bitmap.height(); ++y) {
+        int found = 0, missed = 0;
         const std::uint8_t* p = bitmap.row(y);
         for (int x = 0; x < width; ++x, p += kBytesPerPixel) {
             const int b = p[0], g = p[1], r = p[2];
@@ -156,10 +164,11 @@ void TColorQuantizer::AddRows(const Bitmap& bitmap) {
             }
             if (run) Add(lastLeaf, lr, lg, lb, run);
             run = 0;
-            LeafEntry& known = leaves_[leafSlotOf(colour)];
+            LeafEntry* const known = useLeaves ? &leaves_[leafSlotOf(colour)] : nullptr;
             std::int32_t leaf;
-            if (known.colour == colour && generations_[std::size_t(known.leaf)] == known.generation) {
-                leaf = known.leaf;
+            if (known && known->colour == colour && generations_[std::size_t(known->leaf)] == known->generation) {
+                leaf = known->leaf;
+                ++found;
             } else {
                 std::uint32_t& cell = cells_[std::size_t(cellOf(r, g, b))];
                 if ((cell >> kNodeBits) == epoch_) {
@@ -172,7 +181,10 @@ void TColorQuantizer::AddRows(const Bitmap& bitmap) {
                         cell = (epoch_ << kNodeBits) | (nodes_[std::size_t(cellNode)].Leaf ? kLeafFlag : 0) |
                                std::uint32_t(cellNode);
                 }
-                known = {colour, leaf, generations_[std::size_t(leaf)]};
+                if (known) {
+                    *known = {colour, leaf, generations_[std::size_t(leaf)]};
+                    ++missed;
+                }
             }
             Add(leaf, r, g, b, 1);
             if (leafCount_ > maxColors_) {
@@ -185,6 +197,12 @@ void TColorQuantizer::AddRows(const Bitmap& bitmap) {
             lr = r;
             lg = g;
             lb = b;
+        }
+        if (useLeaves) {
+            useLeaves = 4 * found > missed;
+            rowsWithout = 0;
+        } else if (++rowsWithout == kLeafRetryRows) {
+            useLeaves = true;
         }
     }
     if (run) Add(lastLeaf, lr, lg, lb, run);
