@@ -24,7 +24,6 @@ TColorQuantizer::TColorQuantizer(int maxColors, int colorBits)
     : maxColors_(maxColors), colorBits_(colorBits), cells_(1u << 15),
       leaves_(std::size_t(1) << kLeafSlotBits, LeafEntry{kNoColour, 0, 0}) {
     nodes_.reserve(4096);
-    generations_.reserve(4096);
     root_ = NewNode(0);
 }
 
@@ -33,11 +32,12 @@ std::int32_t TColorQuantizer::NewNode(int level) {
     if (!free_.empty()) {
         index = free_.back();
         free_.pop_back();
+        const std::uint32_t generation = nodes_[std::size_t(index)].Generation;
         nodes_[std::size_t(index)] = TOctreeNode{};
+        nodes_[std::size_t(index)].Generation = generation;
     } else {
         index = std::int32_t(nodes_.size());
         nodes_.emplace_back();
-        generations_.push_back(0);
     }
     TOctreeNode& node = nodes_[std::size_t(index)];
     node.Level = std::uint8_t(level);
@@ -53,7 +53,7 @@ std::int32_t TColorQuantizer::NewNode(int level) {
 }
 
 void TColorQuantizer::FreeNode(std::int32_t index) {
-    ++generations_[std::size_t(index)];
+    ++nodes_[std::size_t(index)].Generation;
     free_.push_back(index);
 }
 
@@ -142,9 +142,9 @@ void TColorQuantizer::AddRows(const Bitmap& bitmap) {
     int lr = 0, lg = 0, lb = 0;
     const int width = bitmap.width();
     // The leaf cache pays where colours come back (a screenshot); in a photograph almost every
-    // colour is new and it only costs. It is used while it finds at least one colour in five of a
+    // colour is new and it only costs. It is used while it finds more colours than it misses in a
     // row, and tried again every kLeafRetryRows rows after a row where it did not.
-    constexpr int kLeafRetryRows = 16;
+    constexpr int kLeafRetryRows = 16, kLeafSample = 16;
     bool useLeaves = true;
     int rowsWithout = 0;
     for (int y = 0; y < bitmap.height(); ++y) {
@@ -166,7 +166,7 @@ void TColorQuantizer::AddRows(const Bitmap& bitmap) {
             run = 0;
             LeafEntry* const known = useLeaves ? &leaves_[leafSlotOf(colour)] : nullptr;
             std::int32_t leaf;
-            if (known && known->colour == colour && generations_[std::size_t(known->leaf)] == known->generation) {
+            if (known && known->colour == colour && nodes_[std::size_t(known->leaf)].Generation == known->generation) {
                 leaf = known->leaf;
                 ++found;
             } else {
@@ -182,7 +182,7 @@ void TColorQuantizer::AddRows(const Bitmap& bitmap) {
                                std::uint32_t(cellNode);
                 }
                 if (known) {
-                    *known = {colour, leaf, generations_[std::size_t(leaf)]};
+                    *known = {colour, leaf, nodes_[std::size_t(leaf)].Generation};
                     ++missed;
                 }
             }
@@ -199,7 +199,8 @@ void TColorQuantizer::AddRows(const Bitmap& bitmap) {
             lb = b;
         }
         if (useLeaves) {
-            useLeaves = 4 * found > missed;
+            // A row of a few runs says little: it leaves the choice as it was.
+            if (found + missed >= kLeafSample) useLeaves = found > missed;
             rowsWithout = 0;
         } else if (++rowsWithout == kLeafRetryRows) {
             useLeaves = true;

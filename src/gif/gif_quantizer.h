@@ -16,6 +16,7 @@ struct TOctreeNode {
     std::int32_t Next = -1;  // the next node in the reducible list of this level
     std::uint8_t Level = 0;
     bool Leaf = false;
+    std::uint32_t Generation = 0;  // counted up whenever the node is freed; kept when it is reused
 };
 
 class TColorQuantizer {
@@ -61,14 +62,14 @@ private:
 
     // Cache of the leaf of recently added colours, a slot per colour hash. A leaf stays the
     // colour's leaf until it is freed (its parent folded), and every freeing of a node counts up
-    // that node's generation: an entry made at another generation of its leaf is stale.
+    // that node's generation: an entry made at another generation of its leaf is stale. (The
+    // generation lies in the node, whose line the count update needs anyway.)
     struct LeafEntry {
         std::uint32_t colour;  // 0xRRGGBB, or no colour
         std::int32_t leaf;
         std::uint32_t generation;
     };
     std::vector<LeafEntry> leaves_;
-    std::vector<std::uint32_t> generations_;  // per node index
 };
 
 }  // namespace grabwell
