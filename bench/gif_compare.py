@@ -6,7 +6,7 @@ alike; the table shows the median of the rounds, the PSNR of each tool's output 
 picture (measured the same way for all), the file size, and our speed relative to each peer.
 
 usage: bench/gif_compare.py BUILD_DIR [--rounds N] [--threads all] [--baseline OLD_BUILD_DIR]
-(`cmake --build BUILD_DIR --target gif_bench_tools` builds the tool and the giflib harness.)
+(It first builds the tool and the giflib harness: `cmake --build BUILD_DIR --target gif_bench_tools`.)
 --baseline times an older build's tool in the same rounds (rows "Grabwell baseline"), checks that
 it writes the same bytes, and decodes the same files with it: before/after figures of one run.
 """
@@ -53,6 +53,10 @@ def main():
     tool = os.path.join(args.build, "bench", "gif_bench_tool")
     harness = os.path.join(args.build, "bench", "gif_giflib_harness")
     baseline = os.path.join(args.baseline, "bench", "gif_bench_tool") if args.baseline else None
+    # The tools are not part of the default build: bring them up to date with the sources, so a
+    # run never times an older encoder by mistake. (The baseline folder is timed as it is.)
+    subprocess.run(["cmake", "--build", args.build, "--target", "gif_bench_tools"], check=True,
+                   stdout=subprocess.DEVNULL)
     for exe in (tool, harness) + ((baseline,) if baseline else ()):
         if not os.path.exists(exe):
             sys.exit(f"missing {exe}: cmake --build {args.build} --target gif_bench_tools")
