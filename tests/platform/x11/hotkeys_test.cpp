@@ -99,8 +99,10 @@ TEST_F(Hotkeys, UnregisteringReleasesTheKeysForOtherClients) {
     for (std::uint16_t lock : kLockVariants)
         EXPECT_TRUE(otherGrabs(*other_, "Print", lock)) << lock;
     // And we can take them back once the other client lets go.
-    xcb_ungrab_key(other_->connection(), XCB_GRAB_ANY, other_->root(), XCB_MOD_MASK_ANY);
-    xcb_flush(other_->connection());
+    // Checked, so the server has done the ungrab before our grab reaches it: a flush only
+    // sends it, and the server may serve our connection first.
+    std::free(xcb_request_check(other_->connection(), xcb_ungrab_key_checked(other_->connection(), XCB_GRAB_ANY,
+                                                                             other_->root(), XCB_MOD_MASK_ANY)));
     EXPECT_TRUE(hotkeys.registerHotkey({101, kPrint, 0}));
 }
 
