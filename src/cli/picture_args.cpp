@@ -3,8 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
-#include <utility>
+#include <string_view>
 
 namespace grabwell::cli {
 
@@ -47,38 +46,66 @@ TColor colourValue(const std::string& option, const std::string& text) {
     return TColor(v);
 }
 
+// The option tables, each entry naming the field it sets: built once, not on every argument.
+struct Switch {
+    std::string_view name;
+    bool PictureOptions::*field;
+};
+constexpr Switch kSwitches[] = {
+    {"--flip-v", &PictureOptions::flipVertical},
+    {"--flip-h", &PictureOptions::flipHorizontal},
+    {"--emboss", &PictureOptions::emboss},
+    {"--swap", &PictureOptions::swapColors},
+    {"--substitute", &PictureOptions::substituteColor},
+    {"--sharpen", &PictureOptions::sharpen},
+    {"--gray", &PictureOptions::grayScale},
+    {"--invert", &PictureOptions::invert},
+};
+struct Number {
+    std::string_view name;
+    int PictureOptions::*field;
+    ValueRange range;
+};
+constexpr Number kNumbers[] = {
+    {"--brightness", &PictureOptions::brightness, kToneRange},
+    {"--contrast", &PictureOptions::contrast, kToneRange},
+    {"--saturate", &PictureOptions::saturation, kToneRange},
+    {"--red", &PictureOptions::red, kToneRange},
+    {"--green", &PictureOptions::green, kToneRange},
+    {"--blue", &PictureOptions::blue, kToneRange},
+    {"--frame", &PictureOptions::frame, kFrameRange},
+    {"--rotation", &PictureOptions::rotation, kRotationRange},
+    {"--resize", &PictureOptions::resize, kResizeRange},
+    {"--colors", &PictureOptions::colorDepth, kDepthRange},
+};
+struct Colour {
+    std::string_view name;
+    TColor PictureOptions::*field;
+};
+constexpr Colour kColours[] = {{"--frame-color", &PictureOptions::frameColor},
+                               {"--color1", &PictureOptions::color1},
+                               {"--color2", &PictureOptions::color2}};
+
+template <typename Entry, std::size_t N>
+const Entry* find(const Entry (&table)[N], const std::string& option) {
+    for (const Entry& e : table)
+        if (e.name == option) return &e;
+    return nullptr;
+}
+
 }  // namespace
 
 bool parsePictureOption(const std::vector<std::string>& args, std::size_t& i, PictureArgs& into) {
     PictureOptions& o = into.options;
-    const std::map<std::string, bool*> switches = {
-        {"--flip-v", &o.flipVertical},
-        {"--flip-h", &o.flipHorizontal},
-        {"--emboss", &o.emboss},
-        {"--swap", &o.swapColors},
-        {"--substitute", &o.substituteColor},
-        {"--sharpen", &o.sharpen},
-        {"--gray", &o.grayScale},
-        {"--invert", &o.invert},
-        {"--transparent", &into.transparent},
-    };
-    const std::map<std::string, std::pair<int*, ValueRange>> numbers = {
-        {"--brightness", {&o.brightness, kToneRange}}, {"--contrast", {&o.contrast, kToneRange}},
-        {"--saturate", {&o.saturation, kToneRange}},   {"--red", {&o.red, kToneRange}},
-        {"--green", {&o.green, kToneRange}},           {"--blue", {&o.blue, kToneRange}},
-        {"--frame", {&o.frame, kFrameRange}},          {"--rotation", {&o.rotation, kRotationRange}},
-        {"--resize", {&o.resize, kResizeRange}},       {"--colors", {&o.colorDepth, kDepthRange}},
-    };
-    const std::map<std::string, TColor*> colours = {
-        {"--frame-color", &o.frameColor}, {"--color1", &o.color1}, {"--color2", &o.color2}};
-
     const std::string& a = args[i];
-    if (auto s = switches.find(a); s != switches.end()) {
-        *s->second = true;
-    } else if (auto n = numbers.find(a); n != numbers.end()) {
-        *n->second.first = rangedValue(a, optionValue(args, i, a), n->second.second);
-    } else if (auto c = colours.find(a); c != colours.end()) {
-        *c->second = colourValue(a, optionValue(args, i, a));
+    if (auto* s = find(kSwitches, a)) {
+        o.*s->field = true;
+    } else if (auto* n = find(kNumbers, a)) {
+        o.*n->field = rangedValue(a, optionValue(args, i, a), n->range);
+    } else if (auto* c = find(kColours, a)) {
+        o.*c->field = colourValue(a, optionValue(args, i, a));
+    } else if (a == "--transparent") {
+        into.transparent = true;
     } else if (a == "--size") {
         into.width = rangedValue(a, optionValue(args, i, a), kExplicitWidthRange);
         into.height = rangedValue(a, optionValue(args, i, a), kExplicitHeightRange);
