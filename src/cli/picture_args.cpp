@@ -47,11 +47,12 @@ TColor colourValue(const std::string& option, const std::string& text) {
 }
 
 // The option tables, each entry naming the field it sets: built once, not on every argument.
-struct Switch {
+template <typename T>
+struct Option {
     std::string_view name;
-    bool PictureOptions::*field;
+    T PictureOptions::*field;
 };
-constexpr Switch kSwitches[] = {
+constexpr Option<bool> kSwitches[] = {
     {"--flip-v", &PictureOptions::flipVertical},
     {"--flip-h", &PictureOptions::flipHorizontal},
     {"--emboss", &PictureOptions::emboss},
@@ -61,30 +62,24 @@ constexpr Switch kSwitches[] = {
     {"--gray", &PictureOptions::grayScale},
     {"--invert", &PictureOptions::invert},
 };
-struct Number {
-    std::string_view name;
-    int PictureOptions::*field;
+struct Number : Option<int> {
     ValueRange range;
 };
 constexpr Number kNumbers[] = {
-    {"--brightness", &PictureOptions::brightness, kToneRange},
-    {"--contrast", &PictureOptions::contrast, kToneRange},
-    {"--saturate", &PictureOptions::saturation, kToneRange},
-    {"--red", &PictureOptions::red, kToneRange},
-    {"--green", &PictureOptions::green, kToneRange},
-    {"--blue", &PictureOptions::blue, kToneRange},
-    {"--frame", &PictureOptions::frame, kFrameRange},
-    {"--rotation", &PictureOptions::rotation, kRotationRange},
-    {"--resize", &PictureOptions::resize, kResizeRange},
-    {"--colors", &PictureOptions::colorDepth, kDepthRange},
+    {{"--brightness", &PictureOptions::brightness}, kToneRange},
+    {{"--contrast", &PictureOptions::contrast}, kToneRange},
+    {{"--saturate", &PictureOptions::saturation}, kToneRange},
+    {{"--red", &PictureOptions::red}, kToneRange},
+    {{"--green", &PictureOptions::green}, kToneRange},
+    {{"--blue", &PictureOptions::blue}, kToneRange},
+    {{"--frame", &PictureOptions::frame}, kFrameRange},
+    {{"--rotation", &PictureOptions::rotation}, kRotationRange},
+    {{"--resize", &PictureOptions::resize}, kResizeRange},
+    {{"--colors", &PictureOptions::colorDepth}, kDepthRange},
 };
-struct Colour {
-    std::string_view name;
-    TColor PictureOptions::*field;
-};
-constexpr Colour kColours[] = {{"--frame-color", &PictureOptions::frameColor},
-                               {"--color1", &PictureOptions::color1},
-                               {"--color2", &PictureOptions::color2}};
+constexpr Option<TColor> kColours[] = {{"--frame-color", &PictureOptions::frameColor},
+                                       {"--color1", &PictureOptions::color1},
+                                       {"--color2", &PictureOptions::color2}};
 
 template <typename Entry, std::size_t N>
 const Entry* find(const Entry (&table)[N], const std::string& option) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST(PictureArgs, EachOptionSetsItsOwnFieldOnly) {
             << c.args[0];
     }
     // Not a picture option: left to the caller, nothing set, the index where it was.
-    for (const std::vector<std::string> other : {std::vector<std::string>{"--exchange"}, {"--flip"}, {"out.gif"}}) {
+    for (const std::vector<std::string>& other : {std::vector<std::string>{"--exchange"}, {"--flip"}, {"out.gif"}}) {
         PictureArgs parsed;
         std::size_t i = 0;
         EXPECT_FALSE(parsePictureOption(other, i, parsed)) << other[0];
