@@ -528,9 +528,12 @@ case_save_defaults() {
   xdotool key Return
   wait_for 5 "the folder browser to close" window_gone "$browser"
   wait_for 5 "the save-defaults dialog to be active again" is_active "$dialog"
+  # The click goes in only once grabwell has taken in the browser's end and the activation.
+  /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
   click_in "$dialog" 80 128  # Edit1
   xdotool key ctrl+a
   xdotool type --delay 20 Shot
+  screenshot name-typed  # shows where the typing went, should the name not arrive
   xdotool key Return
   wait_for 5 "the save-defaults dialog to close" window_gone "$dialog"
   xdotool windowactivate --sync "$(workbench)" key Escape
