@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
+
+#include "base/awake_pause.h"
 
 namespace grabwell::x11 {
 
@@ -26,7 +27,7 @@ void BitmapGrabSource::copyTo(int left, int top, Bitmap& into) {
 void GrabRegion(Rect rect, GrabSource& source, const Rect& captureBounds, Bitmap& sourcePicture,
                 std::chrono::milliseconds pause) {
     sourcePicture = Bitmap();
-    if (pause.count() > 0) std::this_thread::sleep_for(pause);
+    if (pause.count() > 0) AwakePause(pause);
     if (rect.width() <= 0) {
         rect.left = captureBounds.left;
         rect.right = captureBounds.right;
