@@ -40,12 +40,6 @@ bool worksBandByBand(const PictureOptions& o, const Bitmap& source, const Displa
            size.height - 2 * size.frame == source.height() && o.rotation == 0 && !o.emboss && !o.sharpen;
 }
 
-// No step changes or moves a pixel: the picture area is the source as it is.
-bool leavesPixelsAlone(const PictureOptions& o) {
-    return o.brightness == 0 && o.contrast == 0 && o.saturation == 0 && o.red == 0 && o.green == 0 && o.blue == 0 &&
-           !o.swapColors && !o.substituteColor && !o.grayScale && !o.invert && !o.flipHorizontal && !o.flipVertical;
-}
-
 // Row by row only where drawing rows into a picture stored in pf needs no colour matching set up
 // per call.
 bool drawsRowsDirectly(PixelFormat pf) {
@@ -58,6 +52,11 @@ class PixelSteps {
 public:
     explicit PixelSteps(const PictureOptions& o) : o_(o) {
         if (o.saturation != 0) saturation_.emplace(o.saturation + 255);
+    }
+    // None of the steps below is asked for.
+    static bool none(const PictureOptions& o) {
+        return o.brightness == 0 && o.contrast == 0 && o.saturation == 0 && o.red == 0 && o.green == 0 &&
+               o.blue == 0 && !o.swapColors && !o.substituteColor && !o.grayScale && !o.invert;
     }
     void apply(TFastBMP& b) const {
         if (o_.brightness != 0) Brightness(b, o_.brightness);
@@ -74,6 +73,9 @@ private:
     const PictureOptions& o_;
     std::optional<SaturationTable> saturation_;
 };
+
+// No step changes or moves a pixel: the picture area is the source as it is.
+bool leavesPixelsAlone(const PictureOptions& o) { return PixelSteps::none(o) && !o.flipHorizontal && !o.flipVertical; }
 
 // Bands small enough to stay in the cache between the steps.
 constexpr std::int32_t kBandRows = 16;
