@@ -39,6 +39,18 @@ void TFastBMP::MakeEmpty() {
     RowSize = Gap = ByteSize = 0;
 }
 
+void TFastBMP::ShowRowsOf(TFastBMP& whole, std::int32_t first, std::int32_t count) {
+    MakeEmpty();
+    if (whole.Empty() || count <= 0) return;
+    Rows.assign(whole.Rows.begin() + first, whole.Rows.begin() + first + count);
+    Bits = reinterpret_cast<std::uint8_t*>(Rows.front());
+    Width = whole.Width;
+    Height = count;
+    RowSize = whole.RowSize;
+    Gap = whole.Gap;
+    ByteSize = RowSize * count;
+}
+
 void TFastBMP::SetSize(std::int32_t width, std::int32_t height) { Allocate(width, height, true); }
 
 void TFastBMP::SetSizeUncleared(std::int32_t width, std::int32_t height) { Allocate(width, height, false); }

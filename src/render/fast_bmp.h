@@ -50,6 +50,9 @@ public:
     void LoadFromHandle(Bitmap&& bitmap);
     // Same size as src, then all ByteSize bytes (padding included).
     void CopyFrom(const TFastBMP& src);
+    // Shows rows first .. first + count - 1 of `whole` in place, without owning them: a band
+    // for the steps that change each pixel by itself. It must not outlive those pixels.
+    void ShowRowsOf(TFastBMP& whole, std::int32_t first, std::int32_t count);
 
     TPixelBGR& Pixel(std::int32_t x, std::int32_t y) { return Rows[std::size_t(y)][x]; }
     const TPixelBGR& Pixel(std::int32_t x, std::int32_t y) const { return Rows[std::size_t(y)][x]; }

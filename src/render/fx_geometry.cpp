@@ -231,4 +231,24 @@ void FlipHorizontal(TFastBMP& buffer) {
     for (std::int32_t y = 0; y < buffer.Height; ++y) std::reverse(buffer.Rows[std::size_t(y)], buffer.Rows[std::size_t(y)] + buffer.Width);
 }
 
+void FlipBoth(TFastBMP& buffer) {
+    if (buffer.Empty()) return;
+    const std::int32_t w = buffer.Width, h = buffer.Height;
+    // Each pair of mirror rows is its own work, so the pairs go to the cores.
+    ParallelRows((std::int64_t(h) + 1) / 2, 16, [&](std::int64_t first, std::int64_t last) {
+        std::vector<TPixelBGR> temp(static_cast<std::size_t>(w));
+        for (std::int64_t k = first; k < last; ++k) {
+            TPixelBGR* a = buffer.Rows[std::size_t(k)];
+            TPixelBGR* b = buffer.Rows[std::size_t(h - 1 - k)];
+            if (a == b) {
+                std::reverse(a, a + w);
+                continue;
+            }
+            std::reverse_copy(a, a + w, temp.data());
+            std::reverse_copy(b, b + w, a);
+            std::copy(temp.begin(), temp.end(), b);
+        }
+    });
+}
+
 }  // namespace grabwell

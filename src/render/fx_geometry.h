@@ -16,5 +16,7 @@ void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy
 void FlipVertical(TFastBMP& buffer);
 // Reverses the pixel order of every row in place.
 void FlipHorizontal(TFastBMP& buffer);
+// FlipVertical then FlipHorizontal in one pass: each row goes reversed to its mirror row.
+void FlipBoth(TFastBMP& buffer);
 
 }  // namespace grabwell

@@ -47,26 +47,53 @@ bool drawsRowsDirectly(PixelFormat pf) {
 }
 
 // The steps that change each pixel by itself, in the pipeline's order, with the saturation
-// table worked out once for all bands.
+// table worked out once for all bands. Where the picture turns, embosses or sharpens, those steps
+// stand between three runs of them: the tones, the colour swaps, and grey with inversion.
 class PixelSteps {
 public:
+    enum class Run { Tones, Swaps, GreyAndInvert };
+
     explicit PixelSteps(const PictureOptions& o) : o_(o) {
         if (o.saturation != 0) saturation_.emplace(o.saturation + 255);
     }
-    // None of the steps below is asked for.
+    // A step of the run is asked for.
+    static bool asked(const PictureOptions& o, Run run) {
+        switch (run) {
+            case Run::Tones:
+                return o.brightness != 0 || o.contrast != 0 || o.saturation != 0 || o.red != 0 || o.green != 0 ||
+                       o.blue != 0;
+            case Run::Swaps: return o.swapColors || o.substituteColor;
+            case Run::GreyAndInvert: return o.grayScale || o.invert;
+        }
+        return false;
+    }
+    bool asks(Run run) const { return asked(o_, run); }
+    // None of the steps is asked for.
     static bool none(const PictureOptions& o) {
-        return o.brightness == 0 && o.contrast == 0 && o.saturation == 0 && o.red == 0 && o.green == 0 &&
-               o.blue == 0 && !o.swapColors && !o.substituteColor && !o.grayScale && !o.invert;
+        return !asked(o, Run::Tones) && !asked(o, Run::Swaps) && !asked(o, Run::GreyAndInvert);
+    }
+    void apply(TFastBMP& b, Run run) const {
+        switch (run) {
+            case Run::Tones:
+                if (o_.brightness != 0) Brightness(b, o_.brightness);
+                if (o_.contrast != 0) Contrast(b, o_.contrast);
+                if (saturation_) saturation_->Apply(b);
+                if (o_.red != 0 || o_.green != 0 || o_.blue != 0) ShiftColors(b, o_.red, o_.green, o_.blue);
+                break;
+            case Run::Swaps:
+                if (o_.swapColors) SwapColors(b, o_.color1, o_.color2);
+                if (o_.substituteColor) ReplaceColor(b, o_.color1, o_.color2);
+                break;
+            case Run::GreyAndInvert:
+                if (o_.grayScale) GrayScale(b);
+                if (o_.invert) Invert(b);
+                break;
+        }
     }
     void apply(TFastBMP& b) const {
-        if (o_.brightness != 0) Brightness(b, o_.brightness);
-        if (o_.contrast != 0) Contrast(b, o_.contrast);
-        if (saturation_) saturation_->Apply(b);
-        if (o_.red != 0 || o_.green != 0 || o_.blue != 0) ShiftColors(b, o_.red, o_.green, o_.blue);
-        if (o_.swapColors) SwapColors(b, o_.color1, o_.color2);
-        if (o_.substituteColor) ReplaceColor(b, o_.color1, o_.color2);
-        if (o_.grayScale) GrayScale(b);
-        if (o_.invert) Invert(b);
+        apply(b, Run::Tones);
+        apply(b, Run::Swaps);
+        apply(b, Run::GreyAndInvert);
     }
 
 private:
@@ -79,6 +106,21 @@ bool leavesPixelsAlone(const PictureOptions& o) { return PixelSteps::none(o) && 
 
 // Bands small enough to stay in the cache between the steps.
 constexpr std::int32_t kBandRows = 16;
+
+// One run of the steps over a whole work buffer in place, a band of rows at a time so that each
+// step finds the band in the cache; the bands go to the cores.
+void applyInBands(TFastBMP& work, const PixelSteps& steps, PixelSteps::Run run) {
+    if (!steps.asks(run)) return;
+    const std::int64_t bands = (std::int64_t(work.Height) + kBandRows - 1) / kBandRows;
+    ParallelRows(bands, 8, [&](std::int64_t firstBand, std::int64_t lastBand) {
+        TFastBMP band;
+        for (std::int64_t b = firstBand; b < lastBand; ++b) {
+            const std::int32_t y0 = std::int32_t(b * kBandRows);
+            band.ShowRowsOf(work, y0, std::min(kBandRows, work.Height - y0));
+            steps.apply(band, run);
+        }
+    });
+}
 
 void renderBandByBand(const Bitmap& source, const PictureOptions& o, int f, Bitmap& next) {
     const int w = source.width(), h = source.height();
@@ -196,11 +238,8 @@ RenderResult render(const Bitmap& source, Bitmap* doneWith, const PictureOptions
         else work->LoadFromHandle(source);
         requireSize(*work, sourceW, sourceH);
 
-        if (options.brightness != 0) Brightness(*work, options.brightness);
-        if (options.contrast != 0) Contrast(*work, options.contrast);
-        if (options.saturation != 0) Saturation(*work, options.saturation + 255);
-        if (options.red != 0 || options.green != 0 || options.blue != 0)
-            ShiftColors(*work, options.red, options.green, options.blue);
+        const PixelSteps steps(options);
+        applyInBands(*work, steps, PixelSteps::Run::Tones);
 
         if (options.rotation != 0) {
             result.rotation = SnapRotation(options.rotation);
@@ -213,14 +252,13 @@ RenderResult render(const Bitmap& source, Bitmap* doneWith, const PictureOptions
             work = std::move(rotation);  // frees the unrotated buffer
         }
 
-        if (options.flipVertical) FlipVertical(*work);
-        if (options.flipHorizontal) FlipHorizontal(*work);
+        if (options.flipVertical && options.flipHorizontal) FlipBoth(*work);
+        else if (options.flipVertical) FlipVertical(*work);
+        else if (options.flipHorizontal) FlipHorizontal(*work);
         if (options.emboss) Emboss(*work);
-        if (options.swapColors) SwapColors(*work, options.color1, options.color2);
-        if (options.substituteColor) ReplaceColor(*work, options.color1, options.color2);
+        applyInBands(*work, steps, PixelSteps::Run::Swaps);
         if (options.sharpen) Convolve3x3(*work, SharpenKernel);
-        if (options.grayScale) GrayScale(*work);
-        if (options.invert) Invert(*work);
+        applyInBands(*work, steps, PixelSteps::Run::GreyAndInvert);
 
         makeNext();
         if (!work->Empty() && work->Width == areaW && work->Height == areaH) {

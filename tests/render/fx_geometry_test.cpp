@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "render/buffer_test_util.h"
 #include "render/fast_draw.h"
@@ -140,12 +141,25 @@ TEST(Flips, ReverseAndTwiceRestore) {
     EXPECT_EQ(Greens(b), (std::vector<int>{1, 2, 3}));
 }
 
+TEST(Flips, BothAtOnceIsVerticalThenHorizontal) {
+    for (const auto& [w, h] : {std::pair{5, 1}, std::pair{1, 4}, std::pair{7, 6}, std::pair{6, 7}}) {
+        TFastBMP both, twice;
+        LoadRandom(both, w, h, 11);
+        twice.CopyFrom(both);
+        FlipBoth(both);
+        FlipVertical(twice);
+        FlipHorizontal(twice);
+        EXPECT_EQ(Pixels(both), Pixels(twice)) << w << " x " << h;
+    }
+}
+
 TEST(Geometry, EmptyBuffersAreLeftAlone) {
     TFastBMP empty, full;
     empty.SetSize(0, 3);
     LoadGreys(full, 2, 2, {1, 2, 3, 4});
     FlipVertical(empty);
     FlipHorizontal(empty);
+    FlipBoth(empty);
     Rotate(empty, full, 1, 1, 30);
     Rotate(full, empty, 0, 0, 30);
     EXPECT_EQ(Greens(full), (std::vector<int>{1, 2, 3, 4}));

@@ -8,6 +8,10 @@
 
 #include "render/colour_depth.h"
 #include "render/fast_bmp.h"
+#include "render/fast_draw.h"
+#include "render/fx_colors.h"
+#include "render/fx_filters.h"
+#include "render/fx_geometry.h"
 #include "render/fx_tone.h"
 #include "render/pipeline_fixtures.h"
 
@@ -173,6 +177,49 @@ TEST(RenderPipeline, ExchangedCallFitsAQuarterTurnWithoutDistortion) {
     // Clockwise: the top-left pixel comes from the source's bottom-left one.
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 200; ++x) ASSERT_EQ(d.pixel(x, y), source.pixel(y, 199 - x)) << x << "," << y;
+}
+
+// A turned picture goes through the steps in bands where they work on pixels by themselves, and
+// in one pass where both flips are asked for: the bytes are those of every step done over the
+// whole picture, one after the other. (A quarter turn asked with the sides exchanged draws the
+// work buffer as it is.)
+TEST(RenderPipeline, TurnedPictureHasTheBytesOfItsStepsOneByOne) {
+    const Bitmap source = patterned(37, 53);
+    PictureOptions o;
+    o.rotation = 90;
+    o.brightness = 30, o.contrast = -20, o.saturation = 50, o.red = 5, o.green = -5, o.blue = 9;
+    o.flipVertical = o.flipHorizontal = o.emboss = o.swapColors = o.substituteColor = o.sharpen = true;
+    o.color1 = source.pixel(3, 4), o.color2 = source.pixel(30, 40);
+    for (const bool greyAndInvert : {false, true}) {
+        o.grayScale = o.invert = greyAndInvert;
+        TFastBMP want;
+        want.LoadFromHandle(source);
+        Brightness(want, o.brightness);
+        Contrast(want, o.contrast);
+        Saturation(want, o.saturation + 255);
+        ShiftColors(want, o.red, o.green, o.blue);
+        TFastBMP turned;
+        SizeForRotation(want, turned, 90);
+        FillRect(turned, 0, 0, turned.Width, turned.Height, ColorToPixel(clWhite));
+        Rotate(want, turned, turned.Width / 2, turned.Height / 2, 90);
+        FlipVertical(turned);
+        FlipHorizontal(turned);
+        Emboss(turned);
+        SwapColors(turned, o.color1, o.color2);
+        ReplaceColor(turned, o.color1, o.color2);
+        Convolve3x3(turned, SharpenKernel);
+        if (greyAndInvert) {
+            GrayScale(turned);
+            Invert(turned);
+        }
+        Bitmap d;
+        RenderPicture(source, o, false, 53, 37, d);
+        ASSERT_EQ(d.width(), turned.Width);
+        ASSERT_EQ(d.height(), turned.Height);
+        for (int y = 0; y < d.height(); ++y)
+            for (int x = 0; x < d.width(); ++x)
+                ASSERT_TRUE(ColorToPixel(d.pixel(x, y)) == turned.Pixel(x, y)) << x << "," << y << " " << greyAndInvert;
+    }
 }
 
 TEST(RenderPipeline, SaturationScrollBarIsShiftedBy255) {
