@@ -4,12 +4,13 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QThread>
 #include <QWidget>
 
 #include "app/bitmap_image.h"
 #include "app/platform_services.h"
 #include "app/qt_conversions.h"
+#include "base/awake_pause.h"
+#include "platform/x11/grab_region.h"
 
 namespace grabwell {
 
@@ -29,7 +30,7 @@ public:
     bool RegisterHotkey(int, int, int) override { return false; }
     void UnregisterHotkey(int) override {}
     void GrabScreen(const Rect& rect, const Rect& bounds, Bitmap& picture) override {
-        QThread::msleep(50);
+        AwakePause(x11::kGrabPause);  // the same pause as the X11 grabs
         Rect r = rect;
         if (r.width() <= 0) r.left = bounds.left, r.right = bounds.right;
         if (r.height() <= 0) r.top = bounds.top, r.bottom = bounds.bottom;
