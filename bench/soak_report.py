@@ -13,6 +13,11 @@ Sample = namedtuple("Sample", "phase pictures seconds rss_kib fds threads opened
 # once kept by the numbered-name search) made 330 KiB between the halves of 10,000 captures.
 RSS_TOLERANCE_KIB = 256
 
+# Workbench openings the warm-up takes. The picture buffers settle by the second; the heap takes
+# one more step of about 250 KiB after the second or the third (seen in short runs, never again
+# over 10,000 captures), and a step before the curve's halves are compared is no growth.
+WARM_UP_OPENINGS = 3
+
 # Lines of the program's log that say nothing about a fault; every other line fails the run.
 HARMLESS_LOG = [
 ]
@@ -156,11 +161,11 @@ def report(soak):
         out.append("tried again: " + ", ".join(f"{k} {v}" for k, v in soak.tried_again.items()))
     out += table(soak.samples)
 
-    # Warm-up: until the workbench has been opened twice (the allocator settles on where it keeps
-    # the picture buffers) and a tenth of the captures are done.
+    # Warm-up: until the workbench has been opened WARM_UP_OPENINGS times and a tenth of the
+    # captures are done.
     cap = [s for s in soak.samples if s.phase == "captures"]
-    warm = max(soak.second_workbench_at or captures, captures / 10)
-    warm_index = next((i for i, s in enumerate(cap) if s.pictures >= warm and s.opened >= 2), len(cap))
+    warm = max(soak.warm_workbench_at or captures, captures / 10)
+    warm_index = next((i for i, s in enumerate(cap) if s.pictures >= warm and s.opened >= WARM_UP_OPENINGS), len(cap))
     cap_post = cap[warm_index + 1:]
     tim = [s for s in soak.samples if s.phase == "timer"]
     tim_post = tim[max(1, len(tim) // 10):]  # warm-up: the first tick and a tenth of the phase
