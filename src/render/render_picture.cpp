@@ -107,44 +107,45 @@ bool leavesPixelsAlone(const PictureOptions& o) { return PixelSteps::none(o) && 
 // Bands small enough to stay in the cache between the steps.
 constexpr std::int32_t kBandRows = 16;
 
-// One run of the steps over a whole work buffer in place, a band of rows at a time so that each
-// step finds the band in the cache; the bands go to the cores.
-void applyInBands(TFastBMP& work, const PixelSteps& steps, PixelSteps::Run run) {
-    if (!steps.asks(run)) return;
-    const std::int64_t bands = (std::int64_t(work.Height) + kBandRows - 1) / kBandRows;
+// each(band, y0, rows) for the bands of rows [0, height), split over the cores; the bands of
+// one part of the loop share one band buffer. Only for bands that are independent of each other.
+template <class Each>
+void forEachBand(std::int32_t height, const Each& each) {
+    const std::int64_t bands = (std::int64_t(height) + kBandRows - 1) / kBandRows;
     ParallelRows(bands, 8, [&](std::int64_t firstBand, std::int64_t lastBand) {
         TFastBMP band;
         for (std::int64_t b = firstBand; b < lastBand; ++b) {
             const std::int32_t y0 = std::int32_t(b * kBandRows);
-            band.ShowRowsOf(work, y0, std::min(kBandRows, work.Height - y0));
-            steps.apply(band, run);
+            each(band, y0, std::min(kBandRows, height - y0));
         }
+    });
+}
+
+// One run of the steps over a whole work buffer in place, a band of rows at a time so that each
+// step finds the band in the cache.
+void applyInBands(TFastBMP& work, const PixelSteps& steps, PixelSteps::Run run) {
+    if (!steps.asks(run)) return;
+    forEachBand(work.Height, [&](TFastBMP& band, std::int32_t y0, std::int32_t rows) {
+        band.ShowRowsOf(work, y0, rows);
+        steps.apply(band, run);
     });
 }
 
 void renderBandByBand(const Bitmap& source, const PictureOptions& o, int f, Bitmap& next) {
     const int w = source.width(), h = source.height();
     const PixelSteps steps(o);
-    // Bands are independent (each reads its own source rows and writes its own rows of the
-    // displayed picture), so they go to the cores of the machine.
-    const std::int64_t bands = (std::int64_t(h) + kBandRows - 1) / kBandRows;
-    ParallelRows(bands, 8, [&](std::int64_t firstBand, std::int64_t lastBand) {
-        TFastBMP band;
-        for (std::int64_t b = firstBand; b < lastBand; ++b) {
-            const int y0 = int(b * kBandRows);
-            const int rows = std::min(kBandRows, h - y0);
-            band.SetSizeUncleared(w, rows);  // every pixel is read in below
-            requireSize(band, w, rows);
-            for (int k = 0; k < rows; ++k) source.readRowBgr24(y0 + k, band.Bits + std::size_t(k) * band.RowSize);
-            steps.apply(band);
-            if (o.flipHorizontal) FlipHorizontal(band);
-            if (o.flipVertical) {
-                for (int k = 0; k < rows; ++k)
-                    next.drawBgr24(f, f + h - 1 - (y0 + k), band.Bits + std::size_t(k) * band.RowSize, w, 1,
-                                   band.RowSize);
-            } else {
-                next.drawBgr24(f, f + y0, band.Bits, w, rows, band.RowSize);
-            }
+    // Each band reads its own source rows and writes its own rows of the displayed picture.
+    forEachBand(h, [&](TFastBMP& band, int y0, int rows) {
+        band.SetSizeUncleared(w, rows);  // every pixel is read in below
+        requireSize(band, w, rows);
+        for (int k = 0; k < rows; ++k) source.readRowBgr24(y0 + k, band.Bits + std::size_t(k) * band.RowSize);
+        steps.apply(band);
+        if (o.flipHorizontal) FlipHorizontal(band);
+        if (o.flipVertical) {
+            for (int k = 0; k < rows; ++k)
+                next.drawBgr24(f, f + h - 1 - (y0 + k), band.Bits + std::size_t(k) * band.RowSize, w, 1, band.RowSize);
+        } else {
+            next.drawBgr24(f, f + y0, band.Bits, w, rows, band.RowSize);
         }
     });
 }
