@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/parallel_rows.h"
 #include "base/rounding.h"
 
@@ -68,89 +72,132 @@ struct RotateMapping {
 // A double evaluation of the mapping differs from the extended one by far less than 1e-9 for any
 // coordinate a buffer can have (a handful of roundings of values below 2^31, each 2^-53
 // relative). When it lies more than kSure from a rounding boundary, both round to the same
-// integer, so the sample position can be taken from it; only then, and only for pixels whose
-// four neighbours differ, is the extended mapping needed.
+// integer, so the sample position can be taken from it; only then, and only where the
+// interpolation lands near a tie, is the extended mapping needed.
 constexpr double kSure = 0.5 - 1e-6;
-
-// The same argument carries through the interpolation: from a double mapping the fractions, and
-// with them V, stay within 1e-6 of the extended values, so a V more than kSureValue from the
-// nearest half rounds alike in both. Only near-ties go back to extended precision.
-constexpr double kSureValue = 0.5 - 1e-5;
 
 // Both arguments need coordinates well below 2^20, which every picture this program can hold
 // in a turn has; larger ones always take the extended path.
 constexpr std::int64_t kDoubleSafeCoordinate = std::int64_t(1) << 20;
 
-// A sample point within kNearPixel of a pixel centre (quarter and half turns): V differs from
-// P00 by at most 255 |FX| + |FY| (255 + 510 |FX|) < 0.06, so Round(V) is P00 whatever the
-// neighbours are.
-constexpr double kNearPixel = 1e-4;
+// One destination pixel by the definition: map its centre into the source in extended
+// precision, round, and interpolate the four pixels around that point (the last row and column
+// standing in for their missing neighbours). Pixels mapping outside the source are left alone.
+void turnPixelExactly(const RotateMapping& m, const TFastBMP& src, const RotateRow& row, std::int32_t x,
+                      std::int32_t cx, const NearestEvenRounding& nearest, std::uint8_t* out) {
+    const long double dx = 2 * (std::int64_t(x) - cx) + 1;
+    const long double mx = (dx * m.c - row.dyS - 1) / 2 + m.cx - m.offX;
+    const long double my = (dx * m.s + row.dyC - 1) / 2 + m.cy - m.offY;
+    const std::int64_t ix = RoundHalfEvenExtended(mx, nearest), iy = RoundHalfEvenExtended(my, nearest);
+    if (ix < 0 || ix >= m.srcWidth || iy < 0 || iy >= m.srcHeight) return;
+    const std::int64_t ix1 = ix + 1 < m.srcWidth ? ix + 1 : m.srcWidth - 1;
+    const std::int64_t iy1 = iy + 1 < m.srcHeight ? iy + 1 : m.srcHeight - 1;
+    const std::size_t srcRow = std::size_t(src.RowSize);
+    const std::uint8_t* p00 = src.Bits + std::size_t(iy) * srcRow + ix * 3;
+    const std::uint8_t* p10 = src.Bits + std::size_t(iy) * srcRow + ix1 * 3;
+    const std::uint8_t* p01 = src.Bits + std::size_t(iy1) * srcRow + ix * 3;
+    const std::uint8_t* p11 = src.Bits + std::size_t(iy1) * srcRow + ix1 * 3;
+    const long double fx = mx - ix, fy = my - iy;
+    for (int k = 0; k < 3; ++k) {
+        const long double top = fx * (p10[k] - p00[k]) + p00[k];
+        const long double bottom = fx * (p11[k] - p01[k]) + p01[k];
+        const long double v = top + fy * (bottom - top);
+        out[k] = ClampToByte(std::int32_t(RoundHalfEvenExtended(v, nearest)));
+    }
+}
 
-// Columns [x0, x1) of one destination row, each pixel by the definition: map its centre into
-// the source in extended precision, round, and interpolate the four pixels around that point.
+// The interpolation at a sure sample point, in single precision on the three channels at once.
+// The double mapping's fractions lie within 2e-8 of the extended ones and single precision adds
+// 2^-26 to each, which moves V by at most 1275 times that (V's slopes in the fractions are below
+// 510 and 765); the six single-precision operations, on values below 1024, add less than 1e-4.
+// So V is within 2e-4 of the extended value, and one more than kSureFloatValue from the nearest
+// half rounds alike in both; the rare near-tie goes back to extended precision. Equal neighbours
+// give their own value exactly, as in extended precision: every product is a product with 0.
+constexpr float kSureFloatValue = 0.5f - 1e-3f;
+
+// The pixel at p00 and its right, lower and lower-right neighbours, with two bytes more
+// readable after each pair. Writes the interpolated pixel and says true, or says false for a
+// near-tie.
+inline bool interpolateSure(const std::uint8_t* p00, std::size_t rowSize, float fx, float fy, std::uint8_t* out) {
+    std::uint64_t upper, lower;  // a pair of pixels in the low six bytes
+    std::memcpy(&upper, p00, 8);
+    std::memcpy(&lower, p00 + rowSize, 8);
+    constexpr std::uint64_t kPair = 0xFFFFFFFFFFFF, kPixel = 0xFFFFFF;
+    // Four equal neighbours give their own value: flat areas are most of a screenshot.
+    if (((upper ^ lower) & kPair) == 0 && ((upper ^ (upper >> 24)) & kPixel) == 0) {
+        std::memcpy(out, &upper, 3);
+        return true;
+    }
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upper16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(std::int64_t(upper)), zero);
+    const __m128i lower16 = _mm_unpacklo_epi8(_mm_cvtsi64_si128(std::int64_t(lower)), zero);
+    const __m128 a00 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(upper16, zero));
+    const __m128 a10 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_srli_si128(upper16, 6), zero));
+    const __m128 a01 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(lower16, zero));
+    const __m128 a11 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_srli_si128(lower16, 6), zero));
+    const __m128 vfx = _mm_set1_ps(fx), vfy = _mm_set1_ps(fy);
+    const __m128 top = _mm_add_ps(_mm_mul_ps(vfx, _mm_sub_ps(a10, a00)), a00);
+    const __m128 bottom = _mm_add_ps(_mm_mul_ps(vfx, _mm_sub_ps(a11, a01)), a01);
+    const __m128 v = _mm_add_ps(top, _mm_mul_ps(vfy, _mm_sub_ps(bottom, top)));
+    const __m128i rounded = _mm_cvtps_epi32(v);  // nearest, halves to even: the caller's rounding mode
+    const __m128 off = _mm_andnot_ps(_mm_set1_ps(-0.0f), _mm_sub_ps(v, _mm_cvtepi32_ps(rounded)));
+    if ((_mm_movemask_ps(_mm_cmplt_ps(off, _mm_set1_ps(kSureFloatValue))) & 7) != 7) return false;
+    // Saturating packs clamp to a byte, as ClampToByte does.
+    const std::uint32_t bytes = std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(rounded, zero), zero)));
+    std::memcpy(out, &bytes, 3);
+#else
+    std::uint8_t bytes[3];
+    for (int k = 0; k < 3; ++k) {
+        const auto at = [](std::uint64_t pair, int byte) { return float((pair >> (8 * byte)) & 0xFF); };
+        const float top = fx * (at(upper, k + 3) - at(upper, k)) + at(upper, k);
+        const float bottom = fx * (at(lower, k + 3) - at(lower, k)) + at(lower, k);
+        const float v = top + fy * (bottom - top);
+        const long rounded = std::lrintf(v);  // nearest, halves to even: the caller's rounding mode
+        if (!(std::fabs(v - float(rounded)) < kSureFloatValue)) return false;
+        bytes[k] = ClampToByte(std::int32_t(rounded));
+    }
+    std::memcpy(out, bytes, 3);
+#endif
+    return true;
+}
+
+// Destination pixels are visited in square tiles of this side.
+constexpr std::int32_t kTile = 64;
+
+// Columns [x0, x1) of one destination row, at most a tile wide. The sample points are carried
+// along the run in doubles, one step of the cosine and the sine per pixel: at most kTile
+// roundings of values below 2^21, each within 2^-32, which keeps them within 2e-8 of the extended
+// mapping, so the double argument above holds. Pixels whose four neighbours lie inside the
+// source take the fast interpolation, pixels certainly outside it are skipped, and the rest go
+// by the definition.
 void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, const RotateRow& row, std::int32_t x0,
                std::int32_t x1, std::int32_t cx, const NearestEvenRounding& nearest) {
-    const std::size_t srcRow = std::size_t(src.RowSize);
-    const std::int64_t dx0 = 2 * (std::int64_t(x0) - cx) + 1;
-    long double dx = dx0;
-    double dx64 = double(dx0);
     out += std::size_t(x0) * 3;
-    for (std::int32_t x = x0; x < x1; ++x, dx += 2, dx64 += 2, out += 3) {
-        const double ax = (dx64 * m.c64 - row.dyS64 - 1) / 2 + m.cx64 - m.offX64;
-        const double ay = (dx64 * m.s64 + row.dyC64 - 1) / 2 + m.cy64 - m.offY64;
-        std::int64_t ix = RoundHalfEvenDouble(ax, nearest), iy = RoundHalfEvenDouble(ay, nearest);
-        const bool sure = m.doubleSafe && std::fabs(ax - double(ix)) < kSure && std::fabs(ay - double(iy)) < kSure;
-        long double mx = 0, my = 0;
-        if (!sure) {
-            mx = (dx * m.c - row.dyS - 1) / 2 + m.cx - m.offX;
-            my = (dx * m.s + row.dyC - 1) / 2 + m.cy - m.offY;
-            ix = RoundHalfEvenExtended(mx, nearest);
-            iy = RoundHalfEvenExtended(my, nearest);
-        }
-        if (ix < 0 || ix >= m.srcWidth || iy < 0 || iy >= m.srcHeight) continue;
-        const std::int64_t ix1 = ix + 1 < m.srcWidth ? ix + 1 : m.srcWidth - 1;
-        const std::int64_t iy1 = iy + 1 < m.srcHeight ? iy + 1 : m.srcHeight - 1;
-        const std::uint8_t* r0 = src.Bits + std::size_t(iy) * srcRow;
-        const std::uint8_t* r1 = src.Bits + std::size_t(iy1) * srcRow;
-        const std::uint8_t* p00 = r0 + ix * 3;
-        const std::uint8_t* p10 = r0 + ix1 * 3;
-        const std::uint8_t* p01 = r1 + ix * 3;
-        const std::uint8_t* p11 = r1 + ix1 * 3;
-        if (sure && std::fabs(ax - double(ix)) < kNearPixel && std::fabs(ay - double(iy)) < kNearPixel) {
-            std::memcpy(out, p00, 3);
-            continue;
-        }
-        // Four equal neighbours: every product below is a product with 0, so the result is
-        // that pixel, bit for bit. Flat areas are most of a screenshot.
-        if (std::memcmp(p00, p10, 3) == 0 && std::memcmp(p00, p01, 3) == 0 && std::memcmp(p00, p11, 3) == 0) {
-            std::memcpy(out, p00, 3);
-            continue;
-        }
-        if (sure) {
-            const double fx64 = ax - double(ix), fy64 = ay - double(iy);
-            std::int64_t v[3];
-            bool alike = true;
-            for (int k = 0; k < 3; ++k) {
-                const double top = fx64 * (p10[k] - p00[k]) + p00[k];
-                const double bottom = fx64 * (p11[k] - p01[k]) + p01[k];
-                const double value = top + fy64 * (bottom - top);
-                v[k] = RoundHalfEvenDouble(value, nearest);
-                alike = alike && std::fabs(value - double(v[k])) < kSureValue;
+    if (!m.doubleSafe) {
+        for (std::int32_t x = x0; x < x1; ++x, out += 3) turnPixelExactly(m, src, row, x, cx, nearest, out);
+        return;
+    }
+    const std::size_t rowSize = std::size_t(src.RowSize);
+    // The last pixel whose lower pair can be read as eight bytes.
+    const std::ptrdiff_t lastReadable = std::ptrdiff_t(src.ByteSize) - 8 - std::ptrdiff_t(rowSize);
+    const std::uint64_t width = std::uint64_t(m.srcWidth), height = std::uint64_t(m.srcHeight);
+    const double dx0 = double(2 * (std::int64_t(x0) - cx) + 1);
+    double ax = (dx0 * m.c64 - row.dyS64 - 1) / 2 + m.cx64 - m.offX64;
+    double ay = (dx0 * m.s64 + row.dyC64 - 1) / 2 + m.cy64 - m.offY64;
+    for (std::int32_t x = x0; x < x1; ++x, ax += m.c64, ay += m.s64, out += 3) {
+        const std::int64_t ix = RoundHalfEvenDouble(ax, nearest), iy = RoundHalfEvenDouble(ay, nearest);
+        const double fx = ax - double(ix), fy = ay - double(iy);
+        if (std::fabs(fx) < kSure && std::fabs(fy) < kSure) {
+            // The extended mapping rounds to the same pixel.
+            if (std::uint64_t(ix) < width - 1 && std::uint64_t(iy) < height - 1) {
+                const std::ptrdiff_t at = std::ptrdiff_t(std::size_t(iy) * rowSize + std::size_t(ix) * 3);
+                if (at <= lastReadable && interpolateSure(src.Bits + at, rowSize, float(fx), float(fy), out)) continue;
+            } else if (std::uint64_t(ix) >= width || std::uint64_t(iy) >= height) {
+                continue;  // outside the source
             }
-            if (alike) {
-                for (int k = 0; k < 3; ++k) out[k] = ClampToByte(std::int32_t(v[k]));
-                continue;
-            }
-            mx = (dx * m.c - row.dyS - 1) / 2 + m.cx - m.offX;
-            my = (dx * m.s + row.dyC - 1) / 2 + m.cy - m.offY;
         }
-        const long double fx = mx - ix, fy = my - iy;
-        for (int k = 0; k < 3; ++k) {
-            const long double top = fx * (p10[k] - p00[k]) + p00[k];
-            const long double bottom = fx * (p11[k] - p01[k]) + p01[k];
-            const long double v = top + fy * (bottom - top);
-            out[k] = ClampToByte(std::int32_t(RoundHalfEvenExtended(v, nearest)));
-        }
+        turnPixelExactly(m, src, row, x, cx, nearest, out);
     }
 }
 
@@ -172,7 +219,6 @@ void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy
     // Destination pixels are independent, so they are visited in square tiles: a tile reads a
     // compact patch of the source instead of a long diagonal through it. Rows of tiles go to the
     // cores of the machine, each computing its pixels exactly as one thread would.
-    constexpr std::int32_t kTile = 64;
     const double dx0 = double(1 - 2 * std::int64_t(cx));  // column 0's centre from the turn centre, doubled
     const std::int64_t tileRows = (std::int64_t(dst.Height) + kTile - 1) / kTile;
     ParallelRows(tileRows, 2, [&](std::int64_t firstTileRow, std::int64_t lastTileRow) {
