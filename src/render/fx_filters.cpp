@@ -12,28 +12,30 @@ namespace grabwell {
 
 namespace {
 
-// Sum div Divisor clamped to a byte, for a positive divisor, without a division: sums below 0
-// give 0 and sums of 256 divisors or more give 255 whatever the quotient, so only sums in
-// [0, 256 * divisor) are divided, by an exact multiply-and-shift (round-up reciprocal: for
-// numerators below 2^N and m = ceil(2^(N+l) / d) with d <= 2^l the error stays below 1/d).
+// Sum div Divisor clamped to a byte, for a positive divisor, without a division: an exact
+// multiply-and-shift (round-up reciprocal: for numerators below 2^N and m = ceil(2^(N+l) / d)
+// with d <= 2^l the error stays below 1/d). Sums of 256 divisors or more shift to 256 or more
+// and negative sums to below 0, so clamping the shifted product clamps the quotient. Every sum
+// has a magnitude below 2^28 (9 weights of at most 2^15 times 255) and m is below 2^29, so the
+// product fits 64 bits. The product splits into a part known ahead and the left neighbour's, so
+// the in-place chain waits only for one multiply and add.
 class ByteQuotient {
 public:
-    explicit ByteQuotient(std::int32_t divisor) : limit_(256 * std::int64_t(divisor) - 1) {
+    explicit ByteQuotient(std::int32_t divisor) {
         int l = 0;
         while ((std::int64_t(1) << l) < divisor) ++l;
         shift_ = kNumeratorBits + l;
-        multiplier_ = ((std::uint64_t(1) << shift_) + std::uint64_t(divisor) - 1) / std::uint64_t(divisor);
+        multiplier_ = std::int64_t(((std::uint64_t(1) << shift_) + std::uint64_t(divisor) - 1) / std::uint64_t(divisor));
     }
-    std::uint8_t operator()(std::int32_t sum) const {
-        const std::int64_t n = std::clamp<std::int64_t>(sum, 0, limit_);
-        return std::uint8_t((std::uint64_t(n) * multiplier_) >> shift_);
+    std::int64_t scaled(std::int32_t sum) const { return sum * multiplier_; }
+    std::uint8_t ofScaled(std::int64_t product) const {
+        return std::uint8_t(std::clamp<std::int64_t>(product >> shift_, 0, 255));
     }
+    std::uint8_t operator()(std::int32_t sum) const { return ofScaled(scaled(sum)); }
 
 private:
-    // 256 * 9 * 32768 < 2^28 bounds every numerator.
     static constexpr int kNumeratorBits = 28;
-    std::int64_t limit_;
-    std::uint64_t multiplier_;
+    std::int64_t multiplier_;
     int shift_;
 };
 
@@ -88,6 +90,38 @@ void partialSums(const std::uint8_t* up, const std::uint8_t* cur, const std::uin
                  k[6] * up[i + 3] + k[7] * cur[i + 3] + k[8] * dn[i + 3];
 }
 
+// The first pixel (byte index, a multiple of 3 from `from`) in [from, end) whose three sums
+// differ from the previous pixel's, or end: the pixels before it repeat the one before from.
+std::size_t endOfRepeats(const std::int32_t* part, std::size_t from, std::size_t end) {
+    std::size_t j = from;
+#if defined(__SSE2__)
+    for (; j + 4 <= end; j += 4) {
+        const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(part + j));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(part + j - 3));
+        const int equal = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(now, before)));
+        if (equal != 0xF) {
+            j += std::size_t(__builtin_ctz(unsigned(~equal)));
+            return from + (j - from) / 3 * 3;
+        }
+    }
+#endif
+    while (j < end && part[j] == part[j - 3]) ++j;
+    return from + (j - from) / 3 * 3;
+}
+
+// count bytes from p filled with the pixel (b, g, r) over and over, eight bytes at a time.
+void fillPixels(std::uint8_t* p, std::size_t count, std::int32_t b, std::int32_t g, std::int32_t r) {
+    std::uint8_t pattern[32];
+    for (int i = 0; i < 32; i += 3) {
+        pattern[i] = std::uint8_t(b);
+        if (i + 1 < 32) pattern[i + 1] = std::uint8_t(g);
+        if (i + 2 < 32) pattern[i + 2] = std::uint8_t(r);
+    }
+    std::size_t i = 0;
+    for (; i + 24 <= count; i += 24) std::memcpy(p + i, pattern, 24);
+    std::memcpy(p + i, pattern, count - i);
+}
+
 }  // namespace
 
 void Convolve3x3(TFastBMP& buffer, TKernel3x3 kernel) {
@@ -121,11 +155,10 @@ void Convolve3x3(TFastBMP& buffer, TKernel3x3 kernel) {
         // Everything else is known before the chain reaches a pixel: the row above is final,
         // this row from x on and the row below are untouched.
         std::int32_t left0 = cur[0], left1 = cur[1], left2 = cur[2];
-        const std::int32_t k1 = k[1];
+        const std::int64_t leftScale = quotient.scaled(k[1]);
         // A pixel whose other terms equal the previous pixel's, where that pixel came out as its
         // own left neighbour, comes out the same again: the chain stands still there (a flat
-        // stretch). Such pixels skip the arithmetic, and the branch lets the next ones go ahead
-        // without waiting for the chain.
+        // stretch). Such stretches are found ahead of the chain and filled without arithmetic.
         bool still = false;
         std::int32_t last0 = 0, last1 = 0, last2 = 0;
         for (std::size_t start = 3; start + 3 < rowBytes; start += kChunk) {
@@ -134,23 +167,28 @@ void Convolve3x3(TFastBMP& buffer, TKernel3x3 kernel) {
             partialSums(up, cur, dn, start, end, kernel, part);
             if (sign < 0)
                 for (std::size_t i = start; i < end; ++i) part[i] = -part[i];
-            for (std::size_t i = start; i < end; i += 3) {
+            for (std::size_t i = start; i < end;) {
                 const std::int32_t s0 = part[i], s1 = part[i + 1], s2 = part[i + 2];
-                if (!(still && s0 == last0 && s1 == last1 && s2 == last2)) {
-                    const std::int32_t n0 = quotient(s0 + k1 * left0);
-                    const std::int32_t n1 = quotient(s1 + k1 * left1);
-                    const std::int32_t n2 = quotient(s2 + k1 * left2);
-                    still = n0 == left0 && n1 == left1 && n2 == left2;
-                    left0 = n0;
-                    left1 = n1;
-                    left2 = n2;
-                    last0 = s0;
-                    last1 = s1;
-                    last2 = s2;
+                if (still && s0 == last0 && s1 == last1 && s2 == last2) {
+                    const std::size_t stretchEnd = endOfRepeats(part, i + 3, end);
+                    fillPixels(cur + i, stretchEnd - i, left0, left1, left2);
+                    i = stretchEnd;
+                    continue;
                 }
-                cur[i] = std::uint8_t(left0);
-                cur[i + 1] = std::uint8_t(left1);
-                cur[i + 2] = std::uint8_t(left2);
+                const std::int32_t n0 = quotient.ofScaled(quotient.scaled(s0) + leftScale * left0);
+                const std::int32_t n1 = quotient.ofScaled(quotient.scaled(s1) + leftScale * left1);
+                const std::int32_t n2 = quotient.ofScaled(quotient.scaled(s2) + leftScale * left2);
+                still = n0 == left0 && n1 == left1 && n2 == left2;
+                left0 = n0;
+                left1 = n1;
+                left2 = n2;
+                last0 = s0;
+                last1 = s1;
+                last2 = s2;
+                cur[i] = std::uint8_t(n0);
+                cur[i + 1] = std::uint8_t(n1);
+                cur[i + 2] = std::uint8_t(n2);
+                i += 3;
             }
         }
         convolvePixel(buffer, k, quotient, w - 1, y);
