@@ -37,5 +37,28 @@ TEST(ReplaceColor, SubstitutesExactMatchesAndFollowsASwap) {
     EXPECT_EQ(b.Pixel(2, 0), Grey(1));
 }
 
+// Rows wider than the sixteen-pixel groups searched at once: every pixel of the colours is found
+// wherever it stands in a group or in the row's tail, and byte runs that look like the colour
+// across two pixels are not.
+TEST(SwapColors, FindsTheColoursAnywhereInWideRows) {
+    const std::vector<TPixelBGR> kinds{Grey(0),          Grey(255),        Bgr(1, 2, 3),   Bgr(255, 0, 0),
+                                       Bgr(0, 255, 255), Bgr(0, 0, 1),     Bgr(255, 255, 0), Grey(128),
+                                       Bgr(3, 1, 2),     Bgr(0, 0, 255)};
+    const int w = 53, h = 3;  // three groups and a tail of five
+    TFastBMP b;
+    b.SetSize(w, h);
+    for (int i = 0; i < w * h; ++i) b.Pixel(i % w, i / w) = kinds[std::size_t((i * 7 + i / 5) % int(kinds.size()))];
+    const std::vector<TPixelBGR> before = Pixels(b);
+    SwapColors(b, clBlack, clWhite);
+    ReplaceColor(b, 0x010203, 0x0A0B0C);  // Blue 1, Green 2, Red 3
+    std::vector<TPixelBGR> want = before;
+    for (TPixelBGR& p : want) {
+        if (p == Grey(0)) p = Grey(255);
+        else if (p == Grey(255)) p = Grey(0);
+        else if (p == Bgr(1, 2, 3)) p = Bgr(0x0A, 0x0B, 0x0C);
+    }
+    EXPECT_EQ(Pixels(b), want);
+}
+
 }  // namespace
 }  // namespace grabwell
