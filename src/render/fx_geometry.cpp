@@ -171,11 +171,13 @@ constexpr std::int32_t kTile = 64;
 // mapping, so the double argument above holds. Pixels whose four neighbours lie inside the
 // source take the fast interpolation, pixels certainly outside it are skipped, and the rest go
 // by the definition.
-void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, const RotateRow& row, std::int32_t x0,
-               std::int32_t x1, std::int32_t cx, const NearestEvenRounding& nearest) {
-    out += std::size_t(x0) * 3;
+// Column x goes to out + x * step.
+void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, std::ptrdiff_t step,
+               const RotateRow& row, std::int32_t x0, std::int32_t x1, std::int32_t cx,
+               const NearestEvenRounding& nearest) {
+    out += x0 * step;
     if (!m.doubleSafe) {
-        for (std::int32_t x = x0; x < x1; ++x, out += 3) turnPixelExactly(m, src, row, x, cx, nearest, out);
+        for (std::int32_t x = x0; x < x1; ++x, out += step) turnPixelExactly(m, src, row, x, cx, nearest, out);
         return;
     }
     const std::size_t rowSize = std::size_t(src.RowSize);
@@ -185,7 +187,7 @@ void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, c
     const double dx0 = double(2 * (std::int64_t(x0) - cx) + 1);
     double ax = (dx0 * m.c64 - row.dyS64 - 1) / 2 + m.cx64 - m.offX64;
     double ay = (dx0 * m.s64 + row.dyC64 - 1) / 2 + m.cy64 - m.offY64;
-    for (std::int32_t x = x0; x < x1; ++x, ax += m.c64, ay += m.s64, out += 3) {
+    for (std::int32_t x = x0; x < x1; ++x, ax += m.c64, ay += m.s64, out += step) {
         const std::int64_t ix = RoundHalfEvenDouble(ax, nearest), iy = RoundHalfEvenDouble(ay, nearest);
         const double fx = ax - double(ix), fy = ay - double(iy);
         if (std::fabs(fx) < kSure && std::fabs(fy) < kSure) {
@@ -203,7 +205,8 @@ void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, c
 
 }  // namespace
 
-void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy, long double angle) {
+void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy, long double angle,
+            Mirroring mirroring) {
     if (src.Empty() || dst.Empty()) return;
     const long double a = -angle * kPi / 180;
     // Sine and cosine are kept as doubles; the mapping itself runs in extended precision.
@@ -250,9 +253,11 @@ void Rotate(const TFastBMP& src, TFastBMP& dst, std::int32_t cx, std::int32_t cy
                 for (std::int32_t y = y0; y < y1; ++y) {
                     const RotateRow& row = rows[std::size_t(y - y0)];
                     const std::int32_t from = std::max(x0, row.first), to = std::min(x0 + kTile, row.last);
-                    if (from < to)
-                        rotateRun(m, src, reinterpret_cast<std::uint8_t*>(dst.Rows[std::size_t(y)]), row, from, to,
-                                  cx, nearest);
+                    if (from >= to) continue;
+                    const std::int32_t outY = mirroring.vertical ? dst.Height - 1 - y : y;
+                    auto* out = reinterpret_cast<std::uint8_t*>(dst.Rows[std::size_t(outY)]);
+                    if (mirroring.horizontal) out += std::size_t(dst.Width - 1) * 3;
+                    rotateRun(m, src, out, mirroring.horizontal ? -3 : 3, row, from, to, cx, nearest);
                 }
         }
     });

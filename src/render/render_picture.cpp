@@ -249,13 +249,17 @@ RenderResult render(const Bitmap& source, Bitmap* doneWith, const PictureOptions
             SizeForRotation(*work, *rotation, angle, false);  // filled white next
             if (rotation->Empty() && !work->Empty()) throw std::bad_alloc();
             FillRect(*rotation, 0, 0, rotation->Width, rotation->Height, white);
-            Rotate(*work, *rotation, rotation->Width / 2, rotation->Height / 2, angle);
+            // The flips that follow the turn are made as it writes: the corners are all white.
+            Rotate(*work, *rotation, rotation->Width / 2, rotation->Height / 2, angle,
+                   {.horizontal = options.flipHorizontal, .vertical = options.flipVertical});
             work = std::move(rotation);  // frees the unrotated buffer
+        } else if (options.flipVertical && options.flipHorizontal) {
+            FlipBoth(*work);
+        } else if (options.flipVertical) {
+            FlipVertical(*work);
+        } else if (options.flipHorizontal) {
+            FlipHorizontal(*work);
         }
-
-        if (options.flipVertical && options.flipHorizontal) FlipBoth(*work);
-        else if (options.flipVertical) FlipVertical(*work);
-        else if (options.flipHorizontal) FlipHorizontal(*work);
         if (options.emboss) Emboss(*work);
         applyInBands(*work, steps, PixelSteps::Run::Swaps);
         if (options.sharpen) Convolve3x3(*work, SharpenKernel);

@@ -116,6 +116,26 @@ TEST(Rotate, MatchesThePerPixelMappingBitForBit) {
     EXPECT_EQ(Pixels(got), Pixels(want));
 }
 
+// A turn written mirrored is the turn flipped afterwards, over white, for odd and even sizes
+// and wider than a tile of the turn.
+TEST(Rotate, MirroredIsTheTurnFlippedAfterwards) {
+    TFastBMP src;
+    LoadRandom(src, 150, 71, 12);
+    for (long double angle : {30.0L, -90.0L, 180.0L})
+        for (Mirroring mirroring : {Mirroring{true, false}, Mirroring{false, true}, Mirroring{true, true}}) {
+            TFastBMP got, want;
+            SizeForRotation(src, got, angle);
+            SizeForRotation(src, want, angle);
+            FillRect(got, 0, 0, got.Width, got.Height, Grey(255));
+            FillRect(want, 0, 0, want.Width, want.Height, Grey(255));
+            Rotate(src, got, got.Width / 2, got.Height / 2, angle, mirroring);
+            Rotate(src, want, want.Width / 2, want.Height / 2, angle);
+            if (mirroring.vertical) FlipVertical(want);
+            if (mirroring.horizontal) FlipHorizontal(want);
+            EXPECT_EQ(Pixels(got), Pixels(want)) << double(angle) << " " << mirroring.horizontal << mirroring.vertical;
+        }
+}
+
 TEST(Flips, ReverseAndTwiceRestore) {
     TFastBMP b;
     LoadGreys(b, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
