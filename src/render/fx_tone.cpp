@@ -21,28 +21,30 @@ void applyByteTable(TFastBMP& buffer, const std::uint8_t (&table)[256]) {
     for (; p < end; ++p) *p = table[*p];
 }
 
-}  // namespace
-
 // Amounts from outside the controls' ranges cannot overflow: the table arithmetic is 64-bit,
 // and ClampToByte takes it at that width.
-void Brightness(TFastBMP& buffer, std::int32_t amount) {
-    std::uint8_t t[256];
-    if (amount < 0) {
-        const std::int64_t a = -std::int64_t(amount);
-        for (std::int64_t v = 0; v < 256; ++v) t[v] = ClampToByte(v - ((v * a) >> 8));
-    } else {
-        for (std::int64_t v = 0; v < 256; ++v) t[v] = ClampToByte(v + (((255 - v) * amount) >> 8));
-    }
-    applyByteTable(buffer, t);
+std::uint8_t brightened(std::int64_t v, std::int32_t amount) {
+    if (amount < 0) return ClampToByte(v - ((v * -std::int64_t(amount)) >> 8));
+    return ClampToByte(v + (((255 - v) * amount) >> 8));
 }
 
-void Contrast(TFastBMP& buffer, std::int32_t amount) {
-    std::uint8_t t[256];
-    // div truncates toward zero, as C++ division does.
-    for (std::int64_t v = 0; v < 127; ++v) t[v] = ClampToByte(v - (std::abs(128 - v) * std::int64_t(amount)) / 256);
-    for (std::int64_t v = 127; v < 256; ++v) t[v] = ClampToByte(v + (std::abs(128 - v) * std::int64_t(amount)) / 256);
-    applyByteTable(buffer, t);
+// div truncates toward zero, as C++ division does.
+std::uint8_t contrasted(std::int64_t v, std::int32_t amount) {
+    const std::int64_t moved = (std::abs(128 - v) * std::int64_t(amount)) / 256;
+    return ClampToByte(v < 127 ? v - moved : v + moved);
 }
+
+}  // namespace
+
+ToneTable::ToneTable(std::int32_t brightness, std::int32_t contrast) {
+    for (std::int64_t v = 0; v < 256; ++v) result_[v] = contrasted(brightened(v, brightness), contrast);
+}
+
+void ToneTable::Apply(TFastBMP& buffer) const { applyByteTable(buffer, result_); }
+
+void Brightness(TFastBMP& buffer, std::int32_t amount) { ToneTable(amount, 0).Apply(buffer); }
+
+void Contrast(TFastBMP& buffer, std::int32_t amount) { ToneTable(0, amount).Apply(buffer); }
 
 void Saturation(TFastBMP& buffer, std::int32_t amount) {
     if (buffer.Empty()) return;
@@ -95,10 +97,10 @@ void ShiftColors(TFastBMP& buffer, std::int32_t r, std::int32_t g, std::int32_t 
     }
 }
 
-void GrayScale(TFastBMP& buffer) {
+void GrayScale(TFastBMP& buffer, bool inverted) {
     if (buffer.Empty()) return;
     std::uint8_t d[768];
-    for (std::int32_t k = 0; k < 256; ++k) d[3 * k] = d[3 * k + 1] = d[3 * k + 2] = std::uint8_t(k);
+    for (std::int32_t k = 0; k < 256; ++k) d[3 * k] = d[3 * k + 1] = d[3 * k + 2] = std::uint8_t(inverted ? 255 - k : k);
     for (std::int32_t y = 0; y < buffer.Height; ++y) {
         TPixelBGR* p = buffer.Rows[std::size_t(y)];
         for (std::int32_t x = 0; x < buffer.Width; ++x, ++p) {

@@ -54,6 +54,7 @@ public:
     enum class Run { Tones, Swaps, GreyAndInvert };
 
     explicit PixelSteps(const PictureOptions& o) : o_(o) {
+        if (o.brightness != 0 || o.contrast != 0) tones_.emplace(o.brightness, o.contrast);
         if (o.saturation != 0) saturation_.emplace(o.saturation + 255);
     }
     // A step of the run is asked for.
@@ -75,8 +76,7 @@ public:
     void apply(TFastBMP& b, Run run) const {
         switch (run) {
             case Run::Tones:
-                if (o_.brightness != 0) Brightness(b, o_.brightness);
-                if (o_.contrast != 0) Contrast(b, o_.contrast);
+                if (tones_) tones_->Apply(b);
                 if (saturation_) saturation_->Apply(b);
                 if (o_.red != 0 || o_.green != 0 || o_.blue != 0) ShiftColors(b, o_.red, o_.green, o_.blue);
                 break;
@@ -85,8 +85,8 @@ public:
                 if (o_.substituteColor) ReplaceColor(b, o_.color1, o_.color2);
                 break;
             case Run::GreyAndInvert:
-                if (o_.grayScale) GrayScale(b);
-                if (o_.invert) Invert(b);
+                if (o_.grayScale) GrayScale(b, o_.invert);
+                else if (o_.invert) Invert(b);
                 break;
         }
     }
@@ -98,6 +98,7 @@ public:
 
 private:
     const PictureOptions& o_;
+    std::optional<ToneTable> tones_;
     std::optional<SaturationTable> saturation_;
 };
 

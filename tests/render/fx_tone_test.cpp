@@ -119,6 +119,29 @@ TEST(Invert, ComplementsAndTwiceRestores) {
     EXPECT_EQ(Pixels(b), Pixels(original));
 }
 
+// The steps that are made in one pass give the bytes of the steps one after the other.
+TEST(ToneAdjustments, CombinedPassesAreTheStepsInTurn) {
+    TFastBMP all;
+    all.SetSize(256, 1);
+    for (int v = 0; v < 256; ++v) all.Pixel(v, 0) = Bgr(v, 255 - v, (v * 7) % 256);
+    for (auto [brightness, contrast] : {std::pair{40, 30}, std::pair{-100, 255}, std::pair{255, -255}, std::pair{0, 77}}) {
+        TFastBMP got, want;
+        got.CopyFrom(all);
+        want.CopyFrom(all);
+        ToneTable(brightness, contrast).Apply(got);
+        Brightness(want, brightness);
+        Contrast(want, contrast);
+        EXPECT_EQ(Pixels(got), Pixels(want)) << brightness << " " << contrast;
+    }
+    TFastBMP got, want;
+    got.CopyFrom(all);
+    want.CopyFrom(all);
+    GrayScale(got, true);
+    GrayScale(want);
+    Invert(want);
+    EXPECT_EQ(Pixels(got), Pixels(want));
+}
+
 TEST(ToneAdjustments, AmountsBeyondTheControlsSaturateWithoutOverflow) {
     constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
     auto brighter = greyMap([](TFastBMP& b) { Brightness(b, kMax); });
