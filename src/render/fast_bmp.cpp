@@ -7,6 +7,10 @@
 #include <new>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/parallel_rows.h"
 #include "base/rounding.h"
 #include "platform/bitmap.h"
@@ -345,6 +349,23 @@ void TFastBMP::resampleBilinear(std::int32_t dw, std::int32_t dh, const RowAt& r
                 const std::int32_t fx = colFrac[std::size_t(j)];
                 const std::int32_t wP1 = (fx * gy) >> 15, wP = gy - wP1;
                 const std::int32_t wQ1 = (fx * fy) >> 15, wQ = fy - wQ1;
+#if defined(__SSE2__)
+                // Every weight but wP stays below 32768, and wP reaches it only where the others
+                // are 0 (the pixel itself): the rest fit the signed pairs pmaddwd multiplies.
+                if (wP < 32768) {
+                    const __m128i zero = _mm_setzero_si128();
+                    const __m128i upper = _mm_unpacklo_epi8(
+                        _mm_unpacklo_epi8(_mm_cvtsi32_si128(std::int32_t(p0)), _mm_cvtsi32_si128(std::int32_t(p1))), zero);
+                    const __m128i lower = _mm_unpacklo_epi8(
+                        _mm_unpacklo_epi8(_mm_cvtsi32_si128(std::int32_t(q0)), _mm_cvtsi32_si128(std::int32_t(q1))), zero);
+                    const __m128i sums = _mm_add_epi32(_mm_madd_epi16(upper, _mm_set1_epi32(wP | wP1 << 16)),
+                                                       _mm_madd_epi16(lower, _mm_set1_epi32(wQ | wQ1 << 16)));
+                    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(_mm_srli_epi32(sums, 15), zero), zero);
+                    const std::uint32_t pixel = std::uint32_t(_mm_cvtsi128_si32(bytes));
+                    std::memcpy(d, &pixel, 3);
+                    continue;
+                }
+#endif
                 for (int c = 0; c < 3; ++c)
                     d[c] = std::uint8_t(
                         (std::uint32_t(p[o + c] * wP + p[o + 3 + c] * wP1 + q[o + c] * wQ + q[o + 3 + c] * wQ1)) >> 15);
