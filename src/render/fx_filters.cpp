@@ -109,13 +109,13 @@ std::size_t endOfRepeats(const std::int32_t* part, std::size_t from, std::size_t
     return from + (j - from) / 3 * 3;
 }
 
-// count bytes from p filled with the pixel (b, g, r) over and over, eight bytes at a time.
+// count bytes from p filled with the pixel (b, g, r) over and over, 24 bytes at a time.
 void fillPixels(std::uint8_t* p, std::size_t count, std::int32_t b, std::int32_t g, std::int32_t r) {
-    std::uint8_t pattern[32];
-    for (int i = 0; i < 32; i += 3) {
+    std::uint8_t pattern[24];
+    for (int i = 0; i < 24; i += 3) {
         pattern[i] = std::uint8_t(b);
-        if (i + 1 < 32) pattern[i + 1] = std::uint8_t(g);
-        if (i + 2 < 32) pattern[i + 2] = std::uint8_t(r);
+        pattern[i + 1] = std::uint8_t(g);
+        pattern[i + 2] = std::uint8_t(r);
     }
     std::size_t i = 0;
     for (; i + 24 <= count; i += 24) std::memcpy(p + i, pattern, 24);
