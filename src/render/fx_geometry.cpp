@@ -170,8 +170,7 @@ constexpr std::int32_t kTile = 64;
 // roundings of values below 2^21, each within 2^-32, which keeps them within 2e-8 of the extended
 // mapping, so the double argument above holds. Pixels whose four neighbours lie inside the
 // source take the fast interpolation, pixels certainly outside it are skipped, and the rest go
-// by the definition.
-// Column x goes to out + x * step.
+// by the definition. Column x is written at out + x * step.
 void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, std::ptrdiff_t step,
                const RotateRow& row, std::int32_t x0, std::int32_t x1, std::int32_t cx,
                const NearestEvenRounding& nearest) {
@@ -181,7 +180,7 @@ void rotateRun(const RotateMapping& m, const TFastBMP& src, std::uint8_t* out, s
         return;
     }
     const std::size_t rowSize = std::size_t(src.RowSize);
-    // The last pixel whose lower pair can be read as eight bytes.
+    // The last offset of a pixel whose lower pair can still be read as eight bytes.
     const std::ptrdiff_t lastReadable = std::ptrdiff_t(src.ByteSize) - 8 - std::ptrdiff_t(rowSize);
     const std::uint64_t width = std::uint64_t(m.srcWidth), height = std::uint64_t(m.srcHeight);
     const double dx0 = double(2 * (std::int64_t(x0) - cx) + 1);
