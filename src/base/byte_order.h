@@ -18,6 +18,7 @@ constexpr std::uint16_t readU16(const std::uint8_t* p) { return std::uint16_t(p[
 constexpr std::uint32_t readU32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
 }
+constexpr std::uint64_t readU64(const std::uint8_t* p) { return readU32(p) | (std::uint64_t(readU32(p + 4)) << 32); }
 constexpr void writeU16(std::uint8_t* p, std::uint16_t v) {
     p[0] = std::uint8_t(v);
     p[1] = std::uint8_t(v >> 8);

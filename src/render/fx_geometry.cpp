@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/byte_order.h"
 #include "base/parallel_rows.h"
 #include "base/rounding.h"
 
@@ -119,13 +120,12 @@ constexpr float kSureFloatValue = 0.5f - 1e-3f;
 // readable after each pair. Writes the interpolated pixel and says true, or says false for a
 // near-tie.
 inline bool interpolateSure(const std::uint8_t* p00, std::size_t rowSize, float fx, float fy, std::uint8_t* out) {
-    std::uint64_t upper, lower;  // a pair of pixels in the low six bytes
-    std::memcpy(&upper, p00, 8);
-    std::memcpy(&lower, p00 + rowSize, 8);
+    // A pair of pixels in the low six bytes, the first pixel lowest, whatever the byte order.
+    const std::uint64_t upper = readU64(p00), lower = readU64(p00 + rowSize);
     constexpr std::uint64_t kPair = 0xFFFFFFFFFFFF, kPixel = 0xFFFFFF;
     // Four equal neighbours give their own value: flat areas are most of a screenshot.
     if (((upper ^ lower) & kPair) == 0 && ((upper ^ (upper >> 24)) & kPixel) == 0) {
-        std::memcpy(out, &upper, 3);
+        std::memcpy(out, p00, 3);
         return true;
     }
 #if defined(__SSE2__)
