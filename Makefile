@@ -43,8 +43,8 @@ package: build
 # (the core's unit tests take a long build). Any report fails its test: a program ends with an error
 # status, and tests/e2e/e2e.sh fails a case whose programs wrote a report (tests/sanitize/e2e_reports.sh).
 SANITIZE_BUILD ?= build-sanitize
-SANITIZE_TARGETS ?= grabwell grabwell-cli test_app test_interface_language test_programs test_cli
-SANITIZE_LABELS ?= ^(e2e|test_app|test_interface_language|test_programs|test_cli)$$
+SANITIZE_TARGETS ?= grabwell grabwell-cli test_app test_app_base test_app_controls test_app_forms test_interface_language test_programs test_cli
+SANITIZE_LABELS ?= ^(e2e|test_app|test_app_base|test_app_controls|test_app_forms|test_interface_language|test_programs|test_cli)$$
 # The fast frame-pointer unwinder on malloc: full stacks (fast_unwind_on_malloc=0) make the program
 # so slow that Qt's file dialogs lose typed keys.
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \

@@ -27,13 +27,14 @@
 #include <map>
 #include <vector>
 
-#include "app/bitmap_image.h"
-#include "app/command_guard.h"
+#include "app/base/app_identity.h"
+#include "app/base/bitmap_image.h"
+#include "app/base/command_guard.h"
+#include "app/forms/main1.h"
+#include "app/forms/program.h"
 #include "app/grabwell_app.h"
-#include "app/main1.h"
-#include "app/print_page.h"
-#include "app/print_service.h"
-#include "app/program.h"
+#include "app/print/print_page.h"
+#include "app/print/print_service.h"
 
 namespace {
 

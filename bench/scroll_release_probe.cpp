@@ -23,10 +23,11 @@
 #include <ctime>
 #include <string>
 
+#include "app/base/app_identity.h"
+#include "app/forms/main1.h"
+#include "app/forms/program.h"
+#include "app/forms/tray1.h"
 #include "app/grabwell_app.h"
-#include "app/main1.h"
-#include "app/program.h"
-#include "app/tray1.h"
 #include "render/render_picture.h"
 
 using namespace grabwell;

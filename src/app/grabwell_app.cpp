@@ -2,26 +2,20 @@
 
 #include <QApplication>
 
-#include "app/command_guard.h"
-#include "app/hint_handler.h"
-#include "app/info1.h"
-#include "app/keys1.h"
-#include "app/main1.h"
-#include "app/program.h"
-#include "app/tray1.h"
+#include "app/base/command_guard.h"
+#include "app/controls/hint_handler.h"
+#include "app/forms/info1.h"
+#include "app/forms/keys1.h"
+#include "app/forms/main1.h"
+#include "app/forms/program.h"
+#include "app/forms/tray1.h"
+#include "app/menu_switches.h"
+#include "app/qt_window_shell.h"
 #include "config/taken_hotkeys.h"
 #include "files/replace_file.h"
 #include "platform/registry_file.h"
 
 namespace grabwell {
-
-void PrepareApplication(QApplication& app) {
-    app.setApplicationName(QStringLiteral("grabwell"));
-    app.setApplicationVersion(QStringLiteral("5.10"));
-    app.setDesktopFileName(QStringLiteral("grabwell"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/grabwell.svg")));
-    app.setQuitOnLastWindowClosed(false);
-}
 
 namespace {
 
@@ -54,7 +48,9 @@ GrabwellApp::GrabwellApp(ProgramParts parts) {
     tray_ = std::make_unique<TTray1>(*program_, parts.Shell);
     main_ = std::make_unique<TMain1>(*program_, *tray_);
     info_ = std::make_unique<TInfo1>();
-    program_->Core = std::make_unique<ProgramCore>(*program_, *tray_, *main_, *info_);
+    shell_ = std::make_unique<QtWindowShell>(*tray_, *main_, *info_);
+    menus_ = std::make_unique<MenuSwitches>(*tray_, *main_);
+    program_->Core = std::make_unique<ProgramCore>(*program_, *tray_, *main_, *shell_, *menus_);
     main_->FormCreate();
     // A save cut short (the program killed during a write) left its temporary file beside the
     // picture; the folders the settings name are cleared of such files.

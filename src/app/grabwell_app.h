@@ -4,11 +4,9 @@
 // application-wide settings.
 #include <memory>
 
-#include "app/platform_services.h"
-#include "app/print_service.h"
+#include "app/platform/platform_services.h"
+#include "app/print/print_service.h"
 #include "platform/registry.h"
-
-class QApplication;
 
 namespace grabwell {
 
@@ -18,6 +16,8 @@ class TMain1;
 class TInfo1;
 class HintHandler;
 class NotifyShell;
+class QtWindowShell;
+class MenuSwitches;
 
 // What the program runs on; anything left empty is the real thing.
 struct ProgramParts {
@@ -49,10 +49,9 @@ private:
     std::unique_ptr<TTray1> tray_;
     std::unique_ptr<TMain1> main_;
     std::unique_ptr<TInfo1> info_;
+    // The real sides of the core's shell and switches, over the three windows.
+    std::unique_ptr<QtWindowShell> shell_;
+    std::unique_ptr<MenuSwitches> menus_;
 };
-
-// Application-wide settings made before any window: the names, the icon, and no quitting when
-// the last visible window hides (the program ends only through the controller).
-void PrepareApplication(QApplication& app);
 
 }  // namespace grabwell

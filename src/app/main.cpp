@@ -11,9 +11,10 @@
 #include <QLocale>
 #include <QTimer>
 
+#include "app/base/app_identity.h"
+#include "app/base/interface_language.h"
+#include "app/forms/info1.h"
 #include "app/grabwell_app.h"
-#include "app/info1.h"
-#include "app/interface_language.h"
 #include "platform/config_home.h"
 #include "platform/single_instance.h"
 #include "shell/autostart_entry.h"

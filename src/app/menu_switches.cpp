@@ -1,9 +1,9 @@
 #include "app/menu_switches.h"
 
-#include "app/interface_language.h"
-#include "app/main1.h"
-#include "app/qt_conversions.h"
-#include "app/tray1.h"
+#include "app/base/interface_language.h"
+#include "app/base/qt_conversions.h"
+#include "app/forms/main1.h"
+#include "app/forms/tray1.h"
 
 namespace grabwell {
 

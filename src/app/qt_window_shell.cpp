@@ -4,12 +4,12 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "app/command_guard.h"
-#include "app/info1.h"
-#include "app/interface_language.h"
-#include "app/main1.h"
-#include "app/qt_conversions.h"
-#include "app/tray1.h"
+#include "app/base/command_guard.h"
+#include "app/base/interface_language.h"
+#include "app/base/qt_conversions.h"
+#include "app/forms/info1.h"
+#include "app/forms/main1.h"
+#include "app/forms/tray1.h"
 
 namespace grabwell {
 

@@ -8,15 +8,15 @@
 
 #include <QAction>
 
-#include "app/fake_notify_shell.h"
-#include "app/fake_platform.h"
-#include "app/fake_print_service.h"
+#include "app/controls/fake_notify_shell.h"
 #include "app/find_control.h"
+#include "app/forms/info1.h"
+#include "app/forms/main1.h"
+#include "app/forms/program.h"
+#include "app/forms/tray1.h"
 #include "app/grabwell_app.h"
-#include "app/info1.h"
-#include "app/main1.h"
-#include "app/program.h"
-#include "app/tray1.h"
+#include "app/platform/fake_platform.h"
+#include "app/print/fake_print_service.h"
 
 namespace grabwell::testing {
 

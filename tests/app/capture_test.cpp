@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "app/app_fixture.h"
-#include "app/command_guard.h"
-#include "app/picture_view.h"
+#include "app/base/command_guard.h"
+#include "app/controls/picture_view.h"
 #include "shell/popup_texts.h"
 
 namespace grabwell {

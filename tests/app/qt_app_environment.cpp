@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/grabwell_app.h"
+#include "app/base/app_identity.h"
 
 namespace {
 

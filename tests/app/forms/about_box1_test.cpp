@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/base/app_identity.h"
+#include "app/find_control.h"
+#include "app/forms/about_box1.h"
+
+namespace grabwell {
+namespace {
+
+using testing::Find;
+
+struct AboutBoxTest : ::testing::Test {
+    TAboutBox1 box;
+    QList<QUrl> opened;
+    QStringList failures;
+    bool openWorks = true;
+    void SetUp() override {
+        box.OpenUrl = [this](const QUrl& u) { opened << u; return openWorks; };
+        box.ShowFailure = [this](const QString& t) { failures << t; };
+    }
+};
+
+TEST_F(AboutBoxTest, FormAsDescribed) {
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("关于 Grabwell v5.10"));
+    EXPECT_EQ(box.size(), QSize(395, 332));
+    EXPECT_TRUE(box.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(Find<QLabel>(box, "ProductName")->text(), QStringLiteral("Grabwell"));
+    EXPECT_EQ(Find<QLabel>(box, "Version")->text(), QStringLiteral("版本 5.10 完整汉化版"));
+    EXPECT_EQ(Find<QLabel>(box, "Label1")->text(), QStringLiteral("E-Mail "));
+    EXPECT_EQ(Find<QLabel>(box, "Label2")->text(), QStringLiteral("主页"));
+    EXPECT_EQ(Find<QLabel>(box, "Label7")->toolTip(), QStringLiteral("给我发个电子邮件"));
+    EXPECT_EQ(Find<QLabel>(box, "Label12")->toolTip(), QStringLiteral("访问我的主页"));
+    EXPECT_EQ(Find<QLabel>(box, "Label7")->text(), AuthorEmail());
+    EXPECT_EQ(Find<QLabel>(box, "Label12")->text(), HomePage());
+    for (const char* empty : {"Label3", "Label4", "Label8"})
+        EXPECT_TRUE(Find<QLabel>(box, empty)->text().isEmpty()) << empty;
+    EXPECT_EQ(Find<QPushButton>(box, "OKButton")->text(), QStringLiteral("确定"));
+    EXPECT_TRUE(Find<QPushButton>(box, "OKButton")->isDefault());
+    EXPECT_EQ(Find<QLabel>(box, "ProgramIcon")->size(), QSize(109, 129));
+}
+
+TEST_F(AboutBoxTest, LinksOpenThroughTheDesktop) {
+    QTest::mouseClick(Find<QLabel>(box, "Label7"), Qt::LeftButton);
+    QTest::mouseClick(Find<QLabel>(box, "Label12"), Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], QUrl(QStringLiteral("mailto:") + AuthorEmail()));
+    EXPECT_EQ(opened[1], QUrl(HomePage()));
+    EXPECT_TRUE(failures.isEmpty());
+}
+
+TEST_F(AboutBoxTest, FailuresGiveTheirMessagesAndTheBoxStaysOpen) {
+    openWorks = false;
+    box.show();
+    box.Label7Click();
+    box.Label12Click();
+    EXPECT_EQ(failures, (QStringList{"Could not Send E-Mail", "Could not find the URL"}));
+    EXPECT_TRUE(box.isVisible());
+}
+
+TEST_F(AboutBoxTest, EnterClosesTheBox) {
+    box.show();
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace grabwell
