@@ -1,7 +1,7 @@
 #pragma once
 // The resident program put together: the controller, the workbench and the popup, created hidden
-// in this order over the shared program state, then the core over their roles, with the
-// application-wide settings.
+// in this order over the shared program state, then the core over their roles with the real shell
+// and menu switches.
 #include <memory>
 
 #include "app/platform/platform_services.h"
