@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <utility>
 
 #include "base/at_exit.h"
 #include "render/rotation_snap.h"
@@ -54,15 +55,16 @@ void CaptureDispatcher::RegisterHotkeys() {
 }
 
 void CaptureDispatcher::OnHotkey(int id) {
-    if (captureBusy_ || tickRunning_ || switches_.Ticked(Switch::Suspend)) return;
     // Only our own ids arrive; anything else would set the flag with nothing to clear it.
-    if (!isCaptureAction(id)) return;
+    if (captureBusy_ || switches_.Ticked(Switch::Suspend) || !isCaptureAction(id)) return;
+    if (tickRunning_) return deferUntilTickEnds([this, id] { OnHotkey(id); });
     captureBusy_ = true;
     RunCapture(id);
 }
 
 void CaptureDispatcher::OpenWorkbenchWithDesktop() {
-    if (captureBusy_ || tickRunning_) return;
+    if (captureBusy_) return;
+    if (tickRunning_) return deferUntilTickEnds([this] { OpenWorkbenchWithDesktop(); });
     captureBusy_ = true;
     openRequested_ = true;
     RunCapture(FirstCaptureAction);
@@ -173,12 +175,17 @@ void CaptureDispatcher::AutoSaveTick() {
     // The tick leaves the capture flag alone, but a key handled while it lets messages through
     // must not capture inside it: that capture would take the tick's picture, or the tick's
     // numbered name before the tick has written it, and one of the two pictures would be lost.
-    tickRunning_ = true;
-    const AtExit tickEnd{[this] { tickRunning_ = false; }};
-    screen_.GrabDesktop();
-    renderSourcePicture(false);
-    shell_.ProcessMessages();
-    SaveNumbered();
+    // The user's request waits for the tick instead; one left by a tick that failed is dropped.
+    deferred_ = nullptr;
+    {
+        tickRunning_ = true;
+        const AtExit tickEnd{[this] { tickRunning_ = false; }};
+        screen_.GrabDesktop();
+        renderSourcePicture(false);
+        shell_.ProcessMessages();
+        SaveNumbered();
+    }
+    if (const std::function<void()> request = std::exchange(deferred_, nullptr)) request();
 }
 
 void CaptureDispatcher::PrintDesktop() {

@@ -6,6 +6,7 @@
 //   OpenRequested  1 when the tray icon asked for the capture: show the workbench even when
 //                  direct printing is on.
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "base/geometry.h"
@@ -41,13 +42,14 @@ public:
     void RegisterHotkeys();
     void UnregisterHotkeys();
 
-    // The hotkey message: dropped while busy or suspended, else the capture runs.
+    // The hotkey message: dropped while busy or suspended, else the capture runs; one that comes
+    // while an auto-save tick lets messages through runs once the tick has saved.
     void OnHotkey(int id);
     // The dispatcher proper, in its fixed order: sound, pointer, grab, pointer drawing,
     // render, save or copy, show or print, announce.
     void RunCapture(int id);
     // Double-click on the tray icon, and the tray item " 打开(&O)": a fresh desktop in the
-    // workbench, also when direct printing is on.
+    // workbench, also when direct printing is on; during an auto-save tick, once it has saved.
     void OpenWorkbenchWithDesktop();
     // Workbench Ctrl+G: grab the foreground window (normally the workbench). No flags.
     void CaptureForegroundWindow();
@@ -61,7 +63,8 @@ public:
     // from the tray clears the flags; from the workbench, the workbench's closing does.
     void ToggleSuspend(MenuSide side);
 
-    // The auto-save timer's tick: skipped while busy; it never sets the flags itself.
+    // The auto-save timer's tick: skipped while busy; it never sets the flags itself. The first
+    // user request that came while it ran (a key, the tray's open) runs after it.
     void AutoSaveTick();
     // Tray " 拷贝桌面(&P)": the whole virtual desktop, printed at once. No flags.
     void PrintDesktop();
@@ -76,6 +79,10 @@ private:
     void runCaptureSteps(int id);
     void renderSourcePicture(bool exchangeForRotation);
     void pointerRelativeTo(std::optional<Point> origin);
+    // Keeps the first request that arrives during a tick; later ones are dropped as while busy.
+    void deferUntilTickEnds(std::function<void()> request) {
+        if (!deferred_) deferred_ = std::move(request);
+    }
 
     ScreenSource& screen_;
     PictureExporter& pictures_;
@@ -85,7 +92,8 @@ private:
     const HotkeyTable& table_;
     bool captureBusy_ = false;
     bool openRequested_ = false;
-    bool tickRunning_ = false;  // an auto-save tick is under way
+    bool tickRunning_ = false;        // an auto-save tick is under way
+    std::function<void()> deferred_;  // a user's request that came during the tick
     Point cursorPoint_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "capture/recording_roles.h"
@@ -279,20 +280,65 @@ TEST_F(DispatcherTest, AutoSaveTickSavesOnlyWhenIdleAndNeverSetsTheFlag) {
     expectFlags(false, false);
 }
 
-// A key handled while the tick lets messages through is dropped, as while a capture runs: a
-// capture inside the tick would take its picture or its numbered name.
-TEST_F(DispatcherTest, KeysDuringAnAutoSaveTickAreDropped) {
+// A user's request handled while the tick lets messages through waits until the tick has saved:
+// a capture inside the tick would take its picture or its numbered name, and a dropped one would
+// leave the user's click or key without an answer. The first request runs; the others are
+// dropped as while a capture runs, and so is a tick inside the tick.
+TEST_F(DispatcherTest, ARequestDuringAnAutoSaveTickRunsOnceTheTickHasSaved) {
+    const Log tick{"grab desktop", "render 300x200", "messages", "save numbered"};
+    struct Case {
+        const char* name;
+        std::function<void(CaptureDispatcher&)> requests;
+        Log after;
+        bool busyAfter, openAfter;
+    };
+    const Case cases[] = {
+        {"a key",
+         [](CaptureDispatcher& d) {
+             d.OnHotkey(102);
+             d.OnHotkey(101);
+             d.AutoSaveTick();
+         },
+         {"sound", "grab desktop", "render 300x200", "save numbered"},
+         false,
+         false},
+        {"the tray's open",
+         [](CaptureDispatcher& d) {
+             d.OpenWorkbenchWithDesktop();
+             d.OnHotkey(103);
+         },
+         {"sound", "grab desktop", "render 300x200", "show workbench"},
+         true,
+         true},
+        {"a key not ours", [](CaptureDispatcher& d) { d.OnHotkey(7); }, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        roles.log.during["messages"] = [&] { c.requests(d); };
+        d.AutoSaveTick();
+        roles.log.during.clear();
+        Log expected = tick;
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(roles.take(), expected) << c.name;
+        expectFlags(c.busyAfter, c.openAfter);
+        if (c.busyAfter) {
+            d.WorkbenchClosed();
+            roles.take();
+            roles.shell.workbenchVisible = false;
+        }
+    }
+}
+
+// A tick that fails leaves nothing behind to run after a later tick.
+TEST_F(DispatcherTest, ARequestWaitingForAFailedTickIsDropped) {
     roles.log.during["messages"] = [&] {
         d.OnHotkey(102);
-        d.OpenWorkbenchWithDesktop();
-        d.AutoSaveTick();
+        throw std::runtime_error("a command in the message loop failed");
     };
+    EXPECT_THROW(d.AutoSaveTick(), std::runtime_error);
+    roles.log.during.clear();
+    roles.take();
     d.AutoSaveTick();
     EXPECT_EQ(roles.take(), (Log{"grab desktop", "render 300x200", "messages", "save numbered"}));
-    expectFlags(false, false);
-    roles.log.during.clear();
-    d.OnHotkey(102);  // and taken again once the tick is over
-    EXPECT_FALSE(roles.take().empty());
 }
 
 TEST_F(DispatcherTest, WorkbenchGrabOfItsOwnWindowLeavesTheFlags) {
