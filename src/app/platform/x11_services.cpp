@@ -5,7 +5,8 @@
 #include "app/platform/platform_services.h"
 #include "platform/x11/arrow_cursor.h"
 #include "platform/x11/grab_region.h"
-#include "platform/x11/hotkey_event_filter.h"
+#include "platform/x11/qt/hotkey_event_filter.h"
+#include "platform/x11/qt/qt_x11_connection.h"
 #include "platform/x11/refresh_desktop.h"
 #include "platform/x11/x11_platform.h"
 
@@ -72,7 +73,7 @@ private:
 }  // namespace
 
 std::unique_ptr<PlatformServices> CreatePlatform() {
-    if (auto x = x11::X11Platform::fromQt()) return std::make_unique<X11Services>(std::move(x));
+    if (auto x = x11::X11Platform::on(x11::QtX11Connection())) return std::make_unique<X11Services>(std::move(x));
     return CreateQtPlatform();
 }
 

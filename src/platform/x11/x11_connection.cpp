@@ -17,6 +17,10 @@ std::unique_ptr<X11Connection> X11Connection::open(const char* displayName) {
     return std::unique_ptr<X11Connection>(new X11Connection(conn, screenNumber, true));
 }
 
+std::unique_ptr<X11Connection> X11Connection::borrow(xcb_connection_t* conn, int screenNumber) {
+    return std::unique_ptr<X11Connection>(new X11Connection(conn, screenNumber, false));
+}
+
 X11Connection::X11Connection(xcb_connection_t* conn, int screenNumber, bool owned)
     : conn_(conn), owned_(owned) {
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(conn));

@@ -1,6 +1,7 @@
 #pragma once
-// The X connection the services work on: Qt's own when the program runs (so that key events of
-// our grabs reach Qt's event loop), or a private one for tools and tests without Qt.
+// The X connection the services work on: the toolkit's own when the program runs (so that key
+// events of our grabs reach its event loop; see qt/qt_x11_connection.h), or a private one for
+// tools and tests.
 #include <xcb/xcb.h>
 
 #include <memory>
@@ -12,8 +13,8 @@ class X11Connection {
 public:
     // Opens a private connection; nullptr when the display cannot be reached.
     static std::unique_ptr<X11Connection> open(const char* displayName = nullptr);
-    // Wraps the connection of the running QGuiApplication (xcb platform); nullptr otherwise.
-    static std::unique_ptr<X11Connection> fromQt();
+    // Wraps a connection that its owner keeps open for longer and closes itself.
+    static std::unique_ptr<X11Connection> borrow(xcb_connection_t* conn, int screenNumber);
 
     ~X11Connection();
     X11Connection(const X11Connection&) = delete;

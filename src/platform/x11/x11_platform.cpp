@@ -5,16 +5,13 @@
 
 namespace grabwell::x11 {
 
-std::unique_ptr<X11Platform> X11Platform::fromQt() {
-    auto connection = X11Connection::fromQt();
+std::unique_ptr<X11Platform> X11Platform::on(std::unique_ptr<X11Connection> connection) {
     if (!connection) return nullptr;
     return std::unique_ptr<X11Platform>(new X11Platform(std::move(connection)));
 }
 
 std::unique_ptr<X11Platform> X11Platform::open(const char* displayName) {
-    auto connection = X11Connection::open(displayName);
-    if (!connection) return nullptr;
-    return std::unique_ptr<X11Platform>(new X11Platform(std::move(connection)));
+    return on(X11Connection::open(displayName));
 }
 
 X11Platform::X11Platform(std::unique_ptr<X11Connection> connection)

@@ -15,9 +15,9 @@ namespace grabwell::x11 {
 
 class X11Platform {
 public:
-    // On the connection of the running QGuiApplication (its event loop then receives the
-    // hotkeys); nullptr when Qt does not run on X11.
-    static std::unique_ptr<X11Platform> fromQt();
+    // On the given connection (the toolkit's, whose event loop then receives the hotkeys);
+    // nullptr for none.
+    static std::unique_ptr<X11Platform> on(std::unique_ptr<X11Connection> connection);
     // On a connection of its own, for tools and tests; nullptr when the display cannot be reached.
     static std::unique_ptr<X11Platform> open(const char* displayName = nullptr);
 

@@ -10,7 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/x11/hotkey_event_filter.h"
+#include "platform/x11/qt/hotkey_event_filter.h"
+#include "platform/x11/qt/qt_x11_connection.h"
 #include "platform/x11/hotkeys.h"
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/test_desktop.h"
@@ -130,7 +131,7 @@ TEST_F(Hotkeys, KeyPressesArriveThroughQtsEventLoopWhateverTheLockKeys) {
     char name[] = "test_x11_hotkeys";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    auto x = X11Connection::fromQt();
+    auto x = QtX11Connection();
     ASSERT_TRUE(x);
     X11Hotkeys hotkeys(x->connection(), x->root());
     ASSERT_EQ(hotkeys.registerHotkeys({{101, kPrint, 0}, {104, kPrint, 1}, {102, kNum5, 0}, {103, kF1, 6}}),
@@ -206,7 +207,7 @@ TEST_F(Hotkeys, AWindowShownForAHotkeyCarriesTheKeyPressAsTheLatestUserAction) {
     char name[] = "test_x11_hotkeys";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    auto x = X11Connection::fromQt();
+    auto x = QtX11Connection();
     ASSERT_TRUE(x);
     X11Hotkeys hotkeys(x->connection(), x->root());
     ASSERT_TRUE(hotkeys.registerHotkey({101, kPrint, 0}));

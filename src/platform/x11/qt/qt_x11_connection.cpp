@@ -1,15 +1,14 @@
-// Qt's side of the connection: kept apart so that only this file needs Qt's headers.
+#include "platform/x11/qt/qt_x11_connection.h"
+
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/x11/x11_connection.h"
-
 namespace grabwell::x11 {
 
-std::unique_ptr<X11Connection> X11Connection::fromQt() {
+std::unique_ptr<X11Connection> QtX11Connection() {
     auto* app = qGuiApp;
     if (!app) return nullptr;
     auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
@@ -20,7 +19,7 @@ std::unique_ptr<X11Connection> X11Connection::fromQt() {
         if (const char* dot = std::strrchr(display, '.'); dot && std::strchr(display, ':') < dot)
             screenNumber = std::atoi(dot + 1);
     }
-    return std::unique_ptr<X11Connection>(new X11Connection(x11->connection(), screenNumber, false));
+    return X11Connection::borrow(x11->connection(), screenNumber);
 }
 
 }  // namespace grabwell::x11

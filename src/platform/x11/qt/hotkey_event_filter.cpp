@@ -1,4 +1,4 @@
-#include "platform/x11/hotkey_event_filter.h"
+#include "platform/x11/qt/hotkey_event_filter.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
