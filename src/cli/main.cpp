@@ -15,8 +15,10 @@
 #include "cli/screen_capture.h"
 #endif
 #include "files/gif_bridge.h"
-#ifdef GRABWELL_HAVE_QTDRAW
-#include "files/qt/qt_metafile_player.h"
+#ifdef GRABWELL_HAVE_METAFILE_MODULE
+#include <filesystem>
+
+#include "files/metafile_module.h"
 #endif
 #include "render/render_picture.h"
 #include "render/rotation_snap.h"
@@ -71,6 +73,17 @@ int runCapture(const std::vector<std::string>& args) {
 #endif
 }
 
+#ifdef GRABWELL_HAVE_METAFILE_MODULE
+// Beside the program in the build tree; in the library folder's grabwell/ once installed.
+std::vector<std::string> metafileModulePlaces() {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec) return {};
+    return {(folder / kMetafileModuleFile).string(),
+            (folder / GRABWELL_METAFILE_MODULE_FOLDER / kMetafileModuleFile).lexically_normal().string()};
+}
+#endif
+
 int runSample(const std::vector<std::string>& args) {
     if (args.size() != 1 && args.size() != 3) throw UsageError("sample needs OUT or OUT W H");
     int width = 1920, height = 1080;
@@ -90,8 +103,10 @@ int runSample(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     const std::vector<std::string> all(argv + 1, argv + argc);
     SetGifLoadWarningListener([](const std::string& warning) { std::fprintf(stderr, "grabwell-cli: warning: %s\n", warning.c_str()); });
-#ifdef GRABWELL_HAVE_QTDRAW
-    InstallQtMetafilePlayer();  // EMF and WMF pictures are drawn with Qt
+#ifdef GRABWELL_HAVE_METAFILE_MODULE
+    // EMF and WMF pictures are drawn with Qt, loaded for them only.
+    static const std::unique_ptr<MetafilePlayer> metafiles = MakeModuleMetafilePlayer(metafileModulePlaces());
+    SetMetafilePlayer(metafiles.get());
 #endif
     if (all.empty()) {
         std::fputs(kRenderUsage, stderr);

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <cstring>
 #include <vector>
 
 #include "files/dib.h"
@@ -30,43 +29,37 @@ void ensureGuiApplication() {
 class QtMetafilePlayer : public MetafilePlayer {
 public:
     void play(std::span<const std::uint8_t> file, const MetafileInfo& info, Bitmap& target) override {
-        ensureGuiApplication();
-        QImage image(target.width(), target.height(), QImage::Format_RGB32);
-        if (image.isNull()) throw DecodeError("not enough memory to draw the metafile");
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            if (info.kind == MetafileKind::Enhanced) {
-                const double dpiX = info.millimetresWidth > 0 ? info.deviceWidth * 25.4 / info.millimetresWidth : 96;
-                const double dpiY = info.millimetresHeight > 0 ? info.deviceHeight * 25.4 / info.millimetresHeight : 96;
-                GdiCanvas canvas(painter, EmfDeviceToTarget(info, image.size()), dpiX, dpiY);
-                PlayEmfRecords(file, info, canvas);
-            } else {
-                // The picture's box is the window; the target is the viewport.
-                GdiCanvas canvas(painter, QTransform(), 96, 96);
-                GdiState& st = canvas.state();
-                st.mapMode = MM_ANISOTROPIC;
-                st.viewportExt = QSizeF(image.width(), image.height());
-                st.windowOrg = QPointF(info.box.left, info.box.top);
-                canvas.setWindowExt(QSizeF(info.box.right - info.box.left, info.box.bottom - info.box.top));
-                PlayWmfRecords(file, info, canvas);
-            }
-        }
-        std::vector<std::uint8_t> line(std::size_t(image.width()) * 3);
-        for (int y = 0; y < image.height(); ++y) {
-            const std::uint8_t* src = image.constScanLine(y);
-            if (target.storageFormat() == PixelFormat::Bits32) {
-                std::memcpy(target.row(y), src, std::size_t(image.width()) * 4);
-                continue;
-            }
-            for (int x = 0; x < image.width(); ++x)
-                line[3 * x] = src[4 * x], line[3 * x + 1] = src[4 * x + 1], line[3 * x + 2] = src[4 * x + 2];
-            target.writeRowBgr24(y, line.data());
-        }
+        const QImage image = PlayMetafileImage(file, info, target.width(), target.height());
+        WriteBgrxRows(target, image.constBits(), std::size_t(image.bytesPerLine()));
     }
 };
 
 }  // namespace
+
+QImage PlayMetafileImage(std::span<const std::uint8_t> file, const MetafileInfo& info, int width, int height) {
+    ensureGuiApplication();
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) throw DecodeError("not enough memory to draw the metafile");
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    if (info.kind == MetafileKind::Enhanced) {
+        const double dpiX = info.millimetresWidth > 0 ? info.deviceWidth * 25.4 / info.millimetresWidth : 96;
+        const double dpiY = info.millimetresHeight > 0 ? info.deviceHeight * 25.4 / info.millimetresHeight : 96;
+        GdiCanvas canvas(painter, EmfDeviceToTarget(info, image.size()), dpiX, dpiY);
+        PlayEmfRecords(file, info, canvas);
+    } else {
+        // The picture's box is the window; the target is the viewport.
+        GdiCanvas canvas(painter, QTransform(), 96, 96);
+        GdiState& st = canvas.state();
+        st.mapMode = MM_ANISOTROPIC;
+        st.viewportExt = QSizeF(image.width(), image.height());
+        st.windowOrg = QPointF(info.box.left, info.box.top);
+        canvas.setWindowExt(QSizeF(info.box.right - info.box.left, info.box.bottom - info.box.top));
+        PlayWmfRecords(file, info, canvas);
+    }
+    painter.end();
+    return image;
+}
 
 QImage DibToImage(const DibHeader& header, std::span<const std::uint8_t> bits) {
     try {
