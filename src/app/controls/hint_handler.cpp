@@ -37,7 +37,6 @@ HintHandler::HintHandler(QObject* parent) : QObject(parent) {
     window_->setAutoFillBackground(true);
     window_->setFrameStyle(QFrame::Box | QFrame::Plain);
     window_->setMargin(2);
-    window_->setWordWrap(true);
     window_->setTextFormat(Qt::PlainText);
     window_->setMaximumWidth(MaxWidth);
     hideTimer_.setSingleShot(true);
@@ -66,10 +65,7 @@ void HintHandler::showHint(QWidget* control, const QPoint& globalPos) {
     }
     control_ = control;
     window_->setText(hintText(control->toolTip()));
-    // Wrap at the maximum width: the label's height follows the wrapped text.
-    const int natural = window_->sizeHint().width();
-    const int width = std::min(natural, MaxWidth);
-    window_->resize(width, window_->heightForWidth(width));
+    fitToText();
     QPoint pos = globalPos + QPoint(2, 16);
     if (QScreen* screen = QGuiApplication::screenAt(globalPos)) {
         const QRect area = screen->geometry();
@@ -84,6 +80,22 @@ void HintHandler::showHint(QWidget* control, const QPoint& globalPos) {
         hideTimer_.start(HintHidePause);
     else
         hideTimer_.stop();
+}
+
+void HintHandler::fitToText() {
+    // A word-wrapped label proposes a narrow width of its own (a half or a quarter of its maximum
+    // for a short text, and Chinese text may break after any character), so the width is chosen
+    // here: the text's own lines when the widest fits, else the maximum with the text wrapped.
+    const QMargins frame = window_->contentsMargins();
+    const int extra = frame.left() + frame.right() + 2 * window_->margin();
+    const QRect oneLine = window_->fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                                              Qt::AlignLeft, window_->text());
+    const bool wraps = oneLine.width() + extra > MaxWidth;
+    window_->setWordWrap(wraps);
+    if (wraps)
+        window_->resize(MaxWidth, window_->heightForWidth(MaxWidth));
+    else
+        window_->resize(window_->sizeHint());
 }
 
 bool HintHandler::eventFilter(QObject* watched, QEvent* event) {
@@ -102,8 +114,10 @@ bool HintHandler::eventFilter(QObject* watched, QEvent* event) {
         if (control_ && watched == control_.data()) hideHint();
         break;
     case QEvent::ToolTipChange:
-        if (control_ && watched == control_.data() && window_->isVisible())
+        if (control_ && watched == control_.data() && window_->isVisible()) {
             window_->setText(hintText(control_->toolTip()));
+            fitToText();
+        }
         break;
     default:
         break;

@@ -34,6 +34,9 @@ protected:
 
 private:
     void showHint(QWidget* control, const QPoint& globalPos);
+    // Sizes the hint window to its text: one line per line of the text up to MaxWidth, wrapped
+    // at MaxWidth beyond.
+    void fitToText();
 
     QLabel* window_ = nullptr;
     QPointer<QWidget> control_;
