@@ -543,6 +543,84 @@ case_save_defaults() {
   grep -qx '"DefaultFile"="Shot"' "$REG" || fail "the settings hold $(grep '^"DefaultFile"' "$REG")"
 }
 
+# What a window states to the window manager, in words: the first kind of _NET_WM_WINDOW_TYPE,
+# the Motif functions and decorations ("unsaid" where its flags leave them to the window
+# manager) and whether its size is fixed (minimum and maximum equal).
+frame_of() { # frame_of WINDOW
+  local type flags functions decorations words=() i min max
+  type=$(xprop -id "$1" _NET_WM_WINDOW_TYPE | sed -n 's/.*= _NET_WM_WINDOW_TYPE_\([A-Z_]*\).*/\1/p')
+  read -r flags functions decorations _ < <(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= //; s/,//gp')
+  local fnames=(all resize move minimize maximize close) dnames=(all border resizeh title menu minimize maximize)
+  if ((flags & 1)); then
+    for i in "${!fnames[@]}"; do ((functions & (1 << i))) && words+=("${fnames[i]}"); done
+  else words+=(unsaid); fi
+  words+=(/)
+  if ((flags & 2)); then
+    for i in "${!dnames[@]}"; do ((decorations & (1 << i))) && words+=("${dnames[i]}"); done
+  else words+=(unsaid); fi
+  min=$(xprop -id "$1" WM_NORMAL_HINTS | sed -n 's/.*minimum size: //p')
+  max=$(xprop -id "$1" WM_NORMAL_HINTS | sed -n 's/.*maximum size: //p')
+  [[ -n $min && $min == "$max" ]] && words+=(fixed) || words+=(resizable)
+  echo "$type ${words[*]}"
+}
+expect_frame() { # expect_frame WHAT WINDOW EXPECTED
+  local got
+  got=$(frame_of "$2")
+  log "$1: $got"
+  [[ $got == "$3" ]] || fail "$1 states \"$got\", not \"$3\""
+}
+window_shown() { [[ -n $(visible_windows "$1") ]]; }
+# Opens an item of the workbench's Options menu by the keys given after Alt+O; DIALOG is the
+# window whose name matches the pattern, once it is shown.
+options_dialog() { # options_dialog PATTERN KEY…
+  local pattern=$1
+  shift
+  xdotool windowactivate --sync "$(workbench)" key alt+o
+  /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
+  xdotool key "$@"
+  wait_for 10 "the window \"$pattern\"" window_shown "$pattern"
+  DIALOG=$(visible_windows "$pattern" | head -1)
+}
+
+# Each window states its kind and frame: the stand-in for the icon a tool window that can only be
+# moved, the popup and the dialogs fixed dialogs with the window menu and the close icon only,
+# the workbench a normal window that can be resized and maximised. Read once each is shown.
+case_window_frames() {
+  prepare_settings
+  set_dword Tray 1        # the small controller window stands in for the icon
+  set_dword HotKey2 123   # F12 copies the desktop to the clipboard, which shows the popup
+  start_grabwell
+  wait_for 10 "the small controller window" controller_shown
+  /usr/bin/python3 "$CHECK" answers "$(selection_window)" 10 || fail "grabwell's event loop does not answer"
+  /usr/bin/python3 "$CHECK" can-grab F12 && fail "grabwell does not hold F12"
+  expect_frame "the controller window" "$(visible_windows 'Grabwell' | head -1)" "UTILITY move / border title fixed"
+
+  xdotool key F12
+  wait_for 10 "the popup" popup_shown
+  expect_frame "the popup" "$(visible_windows '从 Grabwell 来的信息消息' | head -1)" \
+    "DIALOG move close / border title menu fixed"
+  wait_for 5 "the popup to go" popup_hidden
+
+  xdotool key Print
+  wait_for 10 "the workbench" workbench_shown
+  expect_frame "the workbench" "$(workbench)" \
+    "NORMAL resize move maximize close / border resizeh title menu maximize resizable"
+  xdotool mousemove 0 0
+  options_dialog '热键设置 +\( Grabwell \)' Return
+  expect_frame "the hotkey dialog" "$DIALOG" "DIALOG move close / border title menu fixed"
+  screenshot hotkey-dialog
+  xdotool windowactivate --sync "$DIALOG" key Return
+  wait_for 5 "the hotkey dialog to close" window_gone "$DIALOG"
+  options_dialog 'Grabwell \( 选择默认 \)' d
+  expect_frame "the save-defaults dialog" "$DIALOG" "DIALOG move close / border title menu fixed"
+  xdotool windowactivate --sync "$DIALOG" key Return
+  wait_for 5 "the save-defaults dialog to close" window_gone "$DIALOG"
+  options_dialog '关于 Grabwell v5\.10' Right Return  # the menu bar's next entry, "关于"
+  expect_frame "the About box" "$DIALOG" "DIALOG move close / border title menu fixed"
+  xdotool windowactivate --sync "$DIALOG" key Return
+  wait_for 5 "the About box to close" window_gone "$DIALOG"
+}
+
 # ---- saving, loading and the load history ----
 
 # Viewable windows that are children of the root itself: popup menus, which no window manager frames.

@@ -6,13 +6,17 @@
 
 #include "app/base/app_identity.h"
 #include "app/base/command_guard.h"
+#include "app/platform/window_frame.h"
 #include "ui_about_box1.h"
 
 namespace grabwell {
 
 TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TAboutBox1>()) {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A fixed dialog border with the system menu only, above other windows.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    DeclareFrame(*this);
     ui_->ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/grabwell.svg")).pixmap(109, 129));
     ui_->Label7->setText(AuthorEmail());
     ui_->Label12->setText(HomePage());

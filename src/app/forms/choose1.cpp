@@ -10,6 +10,7 @@
 #include "app/base/command_guard.h"
 #include "app/base/qt_conversions.h"
 #include "app/forms/program.h"
+#include "app/platform/window_frame.h"
 #include "ui_choose1.h"
 
 namespace grabwell {
@@ -33,8 +34,9 @@ TChoose1::TChoose1(ProgramState& program, QWidget* parent)
       model_(program.Settings, program.SystemInfo.TempDirectory()) {
     ui_->setupUi(this);
     // A fixed border with the system menu only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    DeclareFrame(*this);
     connect(ui_->Edit1, &QLineEdit::textChanged, this, [this](const QString& text) { limitTyping(ui_->Edit1, text); });
     QRadioButton* radios[] = {ui_->RadioButton1, ui_->RadioButton2, ui_->RadioButton3,
                               ui_->RadioButton4, ui_->RadioButton5, ui_->RadioButton6};

@@ -4,15 +4,17 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "app/platform/window_frame.h"
 #include "ui_info1.h"
 
 namespace grabwell {
 
 TInfo1::TInfo1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TInfo1>()) {
     ui_->setupUi(this);
-    // A dialog frame with only the close icon, above other windows.
-    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    // A fixed dialog frame with only the system menu and the close icon, above other windows.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    DeclareFrame(*this);
     ui_->Image1->setPixmap(QIcon(QStringLiteral(":/icons/grabwell.svg")).pixmap(32, 32));
 
     Timer1 = new QTimer(this);

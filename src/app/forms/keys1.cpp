@@ -10,6 +10,7 @@
 #include "app/base/qt_conversions.h"
 #include "app/forms/main1.h"
 #include "app/forms/program.h"
+#include "app/platform/window_frame.h"
 #include "config/taken_hotkeys.h"
 #include "ui_keys1.h"
 
@@ -32,8 +33,9 @@ TKeys1::TKeys1(ProgramState& program, TMain1& workbench, QWidget* parent)
       model_(program.Settings.Hotkeys, *this) {
     ui_->setupUi(this);
     // A fixed border with the system menu only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    DeclareFrame(*this);
     for (int n = 0; n < HotkeyCount; ++n) {
         const HotkeyRow& row = HotkeyRows[std::size_t(n)];
         keyLists_[std::size_t(n)] = findChild<QComboBox*>(QLatin1String(row.keyList));

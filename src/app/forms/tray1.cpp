@@ -10,6 +10,7 @@
 #include "app/forms/capturecontrol1.h"
 #include "app/forms/program.h"
 #include "app/forms/rectangle1.h"
+#include "app/platform/window_frame.h"
 #include "capture/object_pick.h"
 #include "platform/x11/grab_region.h"
 #include "ui_tray1.h"
@@ -33,8 +34,9 @@ void ConnectSwitchCommand(QAction* item, QObject* context, std::function<void()>
 TTray1::TTray1(ProgramState& program, NotifyShell* shell, QWidget* parent)
     : QWidget(parent), program_(program), ui_(std::make_unique<Ui::TTray1>()) {
     ui_->setupUi(this);
-    // A small tool window without border icons.
+    // A small tool window of fixed size without border icons.
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    DeclareFrame(*this);
     ui_->Image1->setPixmap(programIcon().pixmap(32, 32));
     // The separators keep the names they have in the menu's description.
     const char* separatorNames[] = {"N2", "N1", "N3", "N4"};
