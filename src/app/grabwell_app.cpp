@@ -1,6 +1,10 @@
 #include "app/grabwell_app.h"
 
+#include <cstdio>
+
+#include <QAction>
 #include <QApplication>
+#include <QSessionManager>
 
 #include "app/base/command_guard.h"
 #include "app/controls/hint_handler.h"
@@ -11,6 +15,9 @@
 #include "app/forms/tray1.h"
 #include "app/menu_switches.h"
 #include "app/qt_window_shell.h"
+#include "app/save_at_exit.h"
+#include "app/settings_autosave.h"
+#include "config/settings_state.h"
 #include "config/taken_hotkeys.h"
 #include "files/replace_file.h"
 #include "platform/registry_file.h"
@@ -62,9 +69,17 @@ GrabwellApp::GrabwellApp(ProgramParts parts) {
         RunGuarded([p, id] { p->Core->Dispatcher.OnHotkey(id); });
     };
     QObject::connect(tray_.get(), &TTray1::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // The session manager asks before it ends the session: the settings are written then.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, tray_.get(), [this] { SaveSettingsNow(); });
+    QObject::connect(qApp, &QGuiApplication::saveStateRequest, tray_.get(), [this] { SaveSettingsNow(); });
+    autosave_ = std::make_unique<SettingsAutosave>(parts.SettingsQuiet, [this] { SaveSettingsNow(); });
+    // The display gone, the change the user made last is written if it still waits.
+    saveAtExit_ = std::make_unique<SaveAtExit>([this] { autosave_->Flush(); });
 }
 
 GrabwellApp::~GrabwellApp() {
+    saveAtExit_.reset();
+    autosave_.reset();
     program_->Platform->OnHotkey = nullptr;
     info_.reset();
     main_.reset();
@@ -73,5 +88,18 @@ GrabwellApp::~GrabwellApp() {
 }
 
 int GrabwellApp::Run() { return QApplication::exec(); }
+
+void GrabwellApp::Exit() {
+    if (auto* item = tray_->findChild<QAction*>(QStringLiteral("Exit1"))) item->trigger();
+}
+
+void GrabwellApp::SaveSettingsNow() {
+    if (!Registry(*program_->Store).KeyExists(SettingsKey)) return;
+    try {
+        main_->SaveSettings();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "grabwell: the settings are not saved: %s\n", e.what());
+    }
+}
 
 }  // namespace grabwell

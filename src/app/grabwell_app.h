@@ -2,6 +2,7 @@
 // The resident program put together: the controller, the workbench and the popup, created hidden
 // in this order over the shared program state, then the core over their roles with the real shell
 // and menu switches.
+#include <chrono>
 #include <memory>
 
 #include "app/platform/platform_services.h"
@@ -18,6 +19,8 @@ class HintHandler;
 class NotifyShell;
 class QtWindowShell;
 class MenuSwitches;
+class SaveAtExit;
+class SettingsAutosave;
 
 // What the program runs on; anything left empty is the real thing.
 struct ProgramParts {
@@ -25,6 +28,8 @@ struct ProgramParts {
     std::unique_ptr<PlatformServices> Platform;  // CreatePlatform()
     std::unique_ptr<RegistryStore> Store;        // the per-user registry file
     std::unique_ptr<PrintService> Printing;      // CreateCupsPrintService()
+    // How long the input must rest before a change reaches the settings file.
+    std::chrono::milliseconds SettingsQuiet{1500};
 };
 
 class GrabwellApp {
@@ -43,6 +48,15 @@ public:
     // Runs the message loop until the controller closes.
     int Run();
 
+    // Ends the program as the tray's Exit item does: the workbench closes (which saves the
+    // settings), then the controller, and the message loop ends with status 0.
+    void Exit();
+
+    // Writes every setting that changed; nothing once the clean-up has deleted the settings (the
+    // program is ending so that the next start writes the defaults). A failure goes to stderr:
+    // the program goes on, and the end reports it as ever.
+    void SaveSettingsNow();
+
 private:
     std::unique_ptr<ProgramState> program_;
     std::unique_ptr<HintHandler> hints_;
@@ -52,6 +66,8 @@ private:
     // The real sides of the core's shell and switches, over the three windows.
     std::unique_ptr<QtWindowShell> shell_;
     std::unique_ptr<MenuSwitches> menus_;
+    std::unique_ptr<SettingsAutosave> autosave_;
+    std::unique_ptr<SaveAtExit> saveAtExit_;
 };
 
 }  // namespace grabwell

@@ -13,6 +13,7 @@
 
 #include "app/base/app_identity.h"
 #include "app/base/interface_language.h"
+#include "app/exit_signals.h"
 #include "app/forms/info1.h"
 #include "app/grabwell_app.h"
 #include "platform/config_home.h"
@@ -104,6 +105,7 @@ int main(int argc, char* argv[]) {
     grabwell::InstallInterfaceLanguage(app, QLocale());
     grabwell::PrepareApplication(app);
     grabwell::GrabwellApp program;
+    const grabwell::ExitSignals endSignals([&program] { program.Exit(); });
     if (session == grabwell::DisplaySession::XWayland) announceWaylandSession(*program.Info1());
     return program.Run();
 }

@@ -1176,8 +1176,9 @@ case_fault_clipboard_owner_gone() {
   kill -0 "$GW_PID" 2>/dev/null || fail "grabwell ended"
 }
 
-# SIGTERM while a numbered save runs (grabwell stopped as its temporary file appears): the
-# settings and the finished pictures are intact, and the next start leaves no temporary file.
+# SIGTERM while a numbered save runs (grabwell stopped as its temporary file appears): the save
+# finishes, the program ends as its Exit does (status 0, the settings written whole, no temporary
+# file left), the finished pictures are intact, and the next start saves on with the next number.
 case_fault_sigterm_during_save() {
   prepare_settings
   set_dword HotKey1 123
@@ -1191,7 +1192,7 @@ case_fault_sigterm_during_save() {
   # The save may end before the watcher stops it: then it is tried again with the next number.
   for try in 1 2 3 4 5; do
     finished=("$PICTURES"/MyPicture*.bmp)
-    sums=$(md5sum "$REG" "${finished[@]}")
+    sums=$(md5sum "${finished[@]}")
     rm -f "$HOME/watch.ready"
     /usr/bin/python3 "$FAULTS" stop-at-temp "$PICTURES" "$GW_PID" "$HOME/watch.ready" >"$HOME/temp-name" &
     watcher=$!
@@ -1212,9 +1213,13 @@ case_fault_sigterm_during_save() {
   wait "$GW_PID"
   rc=$?
   GW_PID=
-  ((rc == 128 + 15)) || fail "ended with $rc, not by SIGTERM"
+  ((rc == 0)) || fail "ended with $rc after SIGTERM, not by its orderly end"
   log "ended by SIGTERM during the save of $temp; the folder holds $(entries_in "$PICTURES")"
-  [[ $(md5sum "$REG" "${finished[@]}") == "$sums" ]] || fail "the settings or a finished picture changed"
+  [[ $(md5sum "${finished[@]}") == "$sums" ]] || fail "a finished picture changed"
+  # The end wrote the settings as the program held them: whole, with the folder of the saves.
+  [[ $(grep -c '^"' "$REG") -eq 127 ]] || fail "settings file holds $(grep -c '^"' "$REG") values, not 127"
+  grep -qx "\"SaveFolder\"=\"$PICTURES/\"" "$REG" || fail "the settings hold $(grep '^"SaveFolder"' "$REG")"
+  [[ $(entries_in "$PICTURES") != *.tmp* ]] || fail "temporary file left at the end: $(entries_in "$PICTURES")"
   start_grabwell
   ready F12
   [[ $(entries_in "$PICTURES") != *.tmp* ]] || fail "temporary file left after the next start: $(entries_in "$PICTURES")"
@@ -1246,6 +1251,90 @@ case_fault_x_server_gone() {
   ! grep -Eiq 'core dumped|abort|sanitizer|terminate called|segmentation' "$OUT/grabwell.log" ||
     fail "crash report: $(cat "$OUT/grabwell.log")"
   [[ $(md5sum <"$REG") == "$sum" ]] || fail "the settings file changed"
+}
+
+# ---- the end of the session ----
+
+# Temporary files of any of our writes under the case's home (pictures, settings, editor file).
+temporaries() { find "$HOME" \( -name '*.tmp' -o -name '*.tmp-*' \) -printf '%P '; }
+footer_is() { grep -qx "\"Footer\"=\"$1\"" "$REG"; }
+
+# The footer text typed into its dialog in the open workbench: a change that nothing writes to
+# the settings file before the workbench closes or the program ends.
+change_footer() { # change_footer TEXT
+  local wb dialog
+  wb=$(workbench_with_desktop 336699)
+  xdotool windowactivate --sync "$wb" key alt+o
+  /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
+  xdotool key f
+  wait_for 10 "the footer dialog" sh -c "xwininfo -root -tree | grep -q '\"页脚文本 *\"'"
+  dialog=$(visible_windows '页脚文本 *' | head -1)
+  wait_for 5 "the footer dialog to be active" is_active "$dialog"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  wait_for 5 "the footer dialog to close" window_gone "$dialog"
+  footer_is "$1" && fail "the footer was written at once: this case needs a change that waits"
+  return 0
+}
+
+# The signal a session sends at its end, right after the change: the program ends as its Exit
+# does, with the change in the settings file, status 0 and no temporary file.
+end_by_signal() { # end_by_signal TERM|HUP
+  xsetroot -solid '#336699'
+  start_grabwell
+  ready Print
+  change_footer "Kept at $1"
+  kill -"$1" "$GW_PID"
+  local end=$((SECONDS + 10))
+  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after SIG$1"; sleep 0.05; done
+  wait "$GW_PID"
+  local rc=$?
+  GW_PID=
+  ((rc == 0)) || fail "ended with $rc after SIG$1"
+  footer_is "Kept at $1" || fail "the settings hold $(grep '^"Footer"' "$REG")"
+  [[ -z $(temporaries) ]] || fail "temporary files left: $(temporaries)"
+  [[ $(tray_icons) -eq 0 ]] || fail "the icon is still there"
+}
+case_session_end_sigterm() { end_by_signal TERM; }
+case_session_end_sighup() { end_by_signal HUP; }
+
+# Killed outright after a change: the change reached the settings file by itself moments after
+# it was made, while the program ran on.
+case_session_end_kill() {
+  xsetroot -solid '#336699'
+  start_grabwell
+  ready Print
+  change_footer "Kept before the kill"
+  wait_for 10 "the change in the settings file" footer_is "Kept before the kill"
+  kill -0 "$GW_PID" || fail "the program ended by itself"
+  kill -KILL "$GW_PID"
+  wait "$GW_PID"
+  GW_PID=
+  footer_is "Kept before the kill" || fail "the settings hold $(grep '^"Footer"' "$REG")"
+  [[ $(grep -c '^"' "$REG") -eq 127 ]] || fail "settings file holds $(grep -c '^"' "$REG") values, not 127"
+}
+
+# The X server gone right after a change: Qt's X11 platform ends the program with exit(1), and the
+# change still waiting for its quiet spell is written on the way out.
+case_session_end_display_gone() {
+  xsetroot -solid '#336699'
+  start_grabwell
+  ready Print
+  local xvfb
+  xvfb=$(desktop_pid Xvfb)
+  [[ -n $xvfb ]] || fail "no Xvfb"
+  change_footer "Kept without a display"
+  kill "$xvfb"
+  local end=$((SECONDS + 10))
+  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running without its X server"; sleep 0.05; done
+  wait "$GW_PID"
+  local rc=$?
+  GW_PID=
+  log "ended with $rc: $(tr '\n' ' ' <"$OUT/grabwell.log")"
+  ((rc < 128)) || fail "ended by signal $((rc - 128))"
+  footer_is "Kept without a display" || fail "the settings hold $(grep '^"Footer"' "$REG")"
+  [[ -z $(temporaries) ]] || fail "temporary files left: $(temporaries)"
 }
 
 "case_$CASE" || exit 1

@@ -1,0 +1,31 @@
+#pragma once
+// The session ends a program with SIGTERM (at logout), SIGHUP (its terminal gone) or SIGINT (Ctrl+C).
+// Each of them ends Grabwell the way its Exit command does, so nothing is lost: the handler only
+// writes the signal's number to a pipe, and the end runs in the event loop, where the settings
+// and the files can be written safely. A second signal while that end runs ends the program at
+// once, by the signal's default action.
+#include <functional>
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace grabwell {
+
+class ExitSignals : public QObject {
+public:
+    // `end` runs once, in the event loop, at the first of the signals.
+    explicit ExitSignals(std::function<void()> end, QObject* parent = nullptr);
+    ~ExitSignals() override;
+    ExitSignals(const ExitSignals&) = delete;
+    ExitSignals& operator=(const ExitSignals&) = delete;
+
+private:
+    void received();
+
+    std::function<void()> end_;
+    QSocketNotifier* notifier_ = nullptr;
+    bool ended_ = false;
+};
+
+}  // namespace grabwell
