@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "files/picture_names.h"
@@ -25,14 +26,23 @@ std::string systemError(const std::string& what, const std::string& path, int er
     return what + " " + path + ": " + std::strerror(err);
 }
 
+// This process as a temporary file's name gives it: its number with its start time
+// ("PID-START"), or the number alone where the start time cannot be read. Asked at each save, so
+// that a forked child names itself.
+std::string ownWriterTag() {
+    const pid_t self = ::getpid();
+    const std::optional<std::uint64_t> start = ProcessStartTime(self);
+    return std::to_string(self) + (start ? "-" + std::to_string(*start) : std::string());
+}
+
 // A new, empty file beside the target, created exclusively so nobody else's file is reused.
 int createTemporaryBeside(const std::string& target, std::string& tempPath) {
     static std::atomic<unsigned> counter{0};
     const std::string folder = FolderOf(target);
     const std::string name = target.substr(folder.size());
+    const std::string writer = ownWriterTag();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = folder + "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) +
-                   std::string(kTemporarySuffix);
+        tempPath = folder + "." + name + "." + writer + "." + std::to_string(counter++) + std::string(kTemporarySuffix);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0) return fd;
         if (errno != EEXIST) throw FileWriteError(systemError("Can not create a file in the folder of", target, errno));
@@ -40,29 +50,63 @@ int createTemporaryBeside(const std::string& target, std::string& tempPath) {
     throw FileWriteError("Can not create a temporary file beside " + target);
 }
 
-// Takes ".DIGITS" off the end of name and gives the digits; empty (name unchanged) when it does
-// not end so.
-std::string_view takeTrailingNumber(std::string_view& name) {
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Takes ".FIELD" off the end of name and gives the field; empty (name unchanged) when there is no
+// dot or nothing follows it.
+std::string_view takeTrailingField(std::string_view& name) {
     const std::size_t dot = name.rfind('.');
     if (dot == std::string_view::npos || dot + 1 == name.size()) return {};
-    const std::string_view digits = name.substr(dot + 1);
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
+    const std::string_view field = name.substr(dot + 1);
     name = name.substr(0, dot);
-    return digits;
+    return field;
 }
 
-// The process that made a temporary file named as createTemporaryBeside names it
-// (".NAME.PID.COUNTER.tmp"); 0 for any other name.
-pid_t writerOfTemporary(std::string_view name) {
-    if (name.size() < 2 || name.front() != '.' || !name.ends_with(kTemporarySuffix)) return 0;
+// The process that made a temporary file, as its name says.
+struct Writer {
+    pid_t pid = 0;                       // 0: not a name createTemporaryBeside gives
+    std::optional<std::uint64_t> start;  // none in the names of older versions (the number alone)
+};
+
+// ".NAME.PID-START.COUNTER.tmp", or ".NAME.PID.COUNTER.tmp" as older versions named them.
+Writer writerOfTemporary(std::string_view name) {
+    if (name.size() < 2 || name.front() != '.' || !name.ends_with(kTemporarySuffix)) return {};
     name.remove_suffix(kTemporarySuffix.size());
-    if (takeTrailingNumber(name).empty()) return 0;  // the counter
-    const std::string_view pid = takeTrailingNumber(name);
-    if (pid.empty() || pid.size() > 9 || name.size() < 2) return 0;  // ".NAME" is left
-    return pid_t(std::stol(std::string(pid)));
+    if (!allDigits(takeTrailingField(name))) return {};  // the counter
+    const std::string_view tag = takeTrailingField(name);
+    if (name.size() < 2) return {};  // ".NAME" is left
+    const std::size_t dash = tag.find('-');
+    const std::string_view pid = tag.substr(0, dash);
+    if (!allDigits(pid) || pid.size() > 9) return {};
+    Writer writer{pid_t(std::stol(std::string(pid))), std::nullopt};
+    if (dash != std::string_view::npos) {
+        const std::string_view start = tag.substr(dash + 1);
+        if (!allDigits(start) || start.size() > 19) return {};
+        writer.start = std::stoull(std::string(start));
+    }
+    return writer;
 }
 
-bool processRuns(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
+// A process number is reused once its process has ended: a running process with the writer's
+// number is the writer only when it started when the writer did.
+bool writerRuns(const Writer& writer) {
+    if (!writer.start && writer.pid == ::getpid()) return true;
+    if (::kill(writer.pid, 0) != 0 && errno != EPERM) return false;
+    if (!writer.start) return true;
+    const std::optional<std::uint64_t> start = ProcessStartTime(writer.pid);
+    return !start || *start == *writer.start;  // no start time to read (no /proc): the number decides
+}
+
+// The new name reaches the disk too: without it a crash soon after a save can bring back the old
+// file, or none, under the name. A file system that cannot sync a folder keeps the file anyway.
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    while (::fsync(fd) != 0 && errno == EINTR) {}
+    ::close(fd);
+}
 
 constexpr std::size_t kMaxIovecs = 1024;  // the kernel's limit per writev
 
@@ -122,9 +166,38 @@ void replaceWith(const std::string& target, const ByteSpans& bytes, const struct
         ::unlink(tempPath.c_str());
         throw FileWriteError(systemError("Can not replace", target, err));
     }
+    syncFolder(FolderOf(target));
 }
 
 }  // namespace
+
+std::optional<std::uint64_t> ProcessStartTime(pid_t pid) {
+    const std::string file = "/proc/" + std::to_string(pid) + "/stat";
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    char buf[1024];
+    ssize_t n;
+    do n = ::read(fd, buf, sizeof buf - 1);
+    while (n < 0 && errno == EINTR);
+    ::close(fd);
+    if (n <= 0) return std::nullopt;
+    const std::string_view stat(buf, std::size_t(n));
+    // The command name in parentheses may hold spaces and parentheses: the fields follow the last ')'.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string_view::npos) return std::nullopt;
+    std::size_t at = close + 1;
+    for (int field = 3; at < stat.size(); ++field) {
+        while (at < stat.size() && stat[at] == ' ') ++at;
+        const std::size_t end = std::min(stat.find(' ', at), stat.size());
+        if (field == 22) {
+            const std::string_view value = stat.substr(at, end - at);
+            if (!allDigits(value) || value.size() > 19) return std::nullopt;
+            return std::stoull(std::string(value));
+        }
+        at = end;
+    }
+    return std::nullopt;
+}
 
 void WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes) {
     WriteFileReplacing(path, ByteSpans{bytes});
@@ -153,8 +226,8 @@ void RemoveStaleTemporaries(const std::string& folder) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const pid_t writer = writerOfTemporary(name);
-        if (writer <= 0 || processRuns(writer)) continue;
+        const Writer writer = writerOfTemporary(name);
+        if (writer.pid <= 0 || writerRuns(writer)) continue;
         struct stat st {};
         if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
             ::unlink(it->path().c_str());

@@ -2,7 +2,10 @@
 // Writing a whole file so that a failure never leaves a half-written or destroyed file: the bytes
 // go to a new temporary file in the target's folder, which is renamed over the target only once
 // it is complete. On any failure the temporary file is removed and the target is as it was.
+#include <sys/types.h>
+
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -30,7 +33,13 @@ void WriteOwnFileReplacing(const std::string& path, std::span<const std::uint8_t
 
 // Removes from folder the temporary files that the writes above left when their process ended
 // before the rename (killed during a save): those of our own user whose process is gone. The
-// temporaries of running processes stay; an unreadable folder is left as it is.
+// temporaries of running processes stay; an unreadable folder is left as it is. A temporary's
+// name holds its writer's number and start time, so a new process that was given the same
+// number does not keep an old temporary alive.
 void RemoveStaleTemporaries(const std::string& folder);
+
+// When the process started (clock ticks after boot, as /proc/PID/stat gives it); nothing when
+// there is no such process or no /proc to ask.
+std::optional<std::uint64_t> ProcessStartTime(pid_t pid);
 
 }  // namespace grabwell
