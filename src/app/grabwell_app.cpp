@@ -19,6 +19,7 @@
 #include "app/settings_autosave.h"
 #include "config/settings_state.h"
 #include "config/taken_hotkeys.h"
+#include "files/qt/qt_metafile_player.h"
 #include "files/replace_file.h"
 #include "platform/registry_file.h"
 
@@ -46,6 +47,8 @@ void ReportKeysHeldElsewhere(ProgramState& program) {
 }  // namespace
 
 GrabwellApp::GrabwellApp(ProgramParts parts) {
+    // The loader draws EMF and WMF pictures through the player it is given; without one it refuses them.
+    InstallQtMetafilePlayer();
     if (!parts.Platform) parts.Platform = CreatePlatform();
     if (!parts.Store) parts.Store = userRegistry();
     program_ = std::make_unique<ProgramState>(std::move(parts.Platform), std::move(parts.Store));

@@ -691,6 +691,34 @@ case_load_history() {
   wait_for 5 "the picture of the history entry" picture_shows "$id" 11AA44
 }
 
+# An EMF and a WMF that grabwell-cli wrote from a sample, loaded by Ctrl+L and saved by Ctrl+S as
+# bitmaps: each the same as grabwell-cli renders from the metafile.
+case_load_metafiles() {
+  [[ -x $CLI ]] || fail "GRABWELL_CLI does not name grabwell-cli"
+  "$CLI" sample "$HOME/sample.bmp" 640 400 || fail "grabwell-cli sample failed"
+  xsetroot -solid '#336699'
+  start_grabwell
+  ready Print
+  local id kind
+  for kind in emf wmf; do
+    "$CLI" render "$HOME/sample.bmp" "$PICTURES/m.$kind" || fail "grabwell-cli render to .$kind failed"
+    id=$(workbench_with_desktop 336699)
+    file_dialog "$id" ctrl+l "加载图片" "$PICTURES/m.$kind"
+    # The view leaves the desktop's colour once the picture is drawn; a box says it was not.
+    loaded_or_refused() { error_box_shown || ! picture_shows "$id" 336699; }
+    wait_for 10 "m.$kind shown or refused" loaded_or_refused
+    error_box_shown && fail "a box instead of m.$kind"
+    file_dialog "$id" ctrl+s "保存图片为 ..." "$PICTURES/shown-$kind.bmp"
+    wait_for 10 "the saved picture of m.$kind" test -s "$PICTURES/shown-$kind.bmp"
+    wait_for 5 "the popup" popup_shown
+    "$CLI" render "$PICTURES/m.$kind" "$HOME/expected-$kind.bmp" || fail "grabwell-cli render of m.$kind failed"
+    same_pixels "$HOME/expected-$kind.bmp" "$PICTURES/shown-$kind.bmp" ||
+      fail "the picture shown of m.$kind is not grabwell-cli's render of it"
+    xdotool windowactivate --sync "$id" key Escape
+    wait_for 10 "the workbench to close" workbench_hidden
+  done
+}
+
 # ---- the rectangle overlay and the object picker ----
 
 # Action 108 by F10: a drag on the frozen desktop saves exactly the dragged pixels, also when the
