@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "app/base/app_identity.h"
 #include "app/base/command_guard.h"
@@ -24,6 +25,9 @@ TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
     ui_->Label12->installEventFilter(this);
     connect(ui_->OKButton, &QPushButton::clicked, this, &TAboutBox1::OKButtonClick);
     ui_->OKButton->setFocus();
+    // Centred on the screen as the other windows are. Left to Qt, a dialog is centred on its
+    // parent, the workbench, which is hidden (and may be anywhere) when the tray opens the box.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
 
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     ShowFailure = [this](const QString& text) { ShowBox(BoxKind::Plain, this, text); };

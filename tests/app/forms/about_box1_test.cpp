@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
+#include "app/app_fixture.h"
 #include "app/base/app_identity.h"
 #include "app/find_control.h"
 #include "app/forms/about_box1.h"
@@ -66,6 +72,43 @@ TEST_F(AboutBoxTest, EnterClosesTheBox) {
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
+// The tray's item opens the box with the workbench hidden, the workbench's own item with it shown:
+// centred on the screen either way, not on the workbench. The frame's top-left is placed before
+// the window manager draws the frame, so the centre may be off by the frame's thickness.
+using AboutBoxPlacement = testing::AppFixture;
+
+TEST_F(AboutBoxPlacement, CentredOnTheScreenFromTheTrayAndFromTheWorkbench) {
+    struct Case {
+        const char* opener;
+        QAction* item;
+        bool workbenchShown;
+    };
+    const std::vector<Case> cases = {{"tray", trayItem("About1"), false}, {"workbench", mainItem("About1"), true}};
+    // The workbench elsewhere than the screen's centre, as a user may have moved it.
+    main.move(0, 0);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+    QList<QRect> frames;
+    for (const Case& c : cases) {
+        main.setVisible(c.workbenchShown);
+        QRect frame, client;
+        QTimer::singleShot(0, [&frame, &client] {
+            if (auto* box = qobject_cast<TAboutBox1*>(QApplication::activeModalWidget())) {
+                frame = box->frameGeometry();
+                client = box->geometry();
+                box->reject();
+            }
+        });
+        c.item->trigger();
+        ASSERT_FALSE(frame.isNull()) << c.opener << ": no About box";
+        const QPoint off = frame.center() - screenCentre;
+        EXPECT_LE(std::abs(off.x()), frame.width() - client.width()) << c.opener << " frame " << off.x();
+        EXPECT_LE(std::abs(off.y()), frame.height() - client.height()) << c.opener << " frame " << off.y();
+        frames << frame;
+    }
+    EXPECT_EQ(frames.first(), frames.last()) << "the same place from either menu";
+    main.hide();
 }
 
 }  // namespace
