@@ -41,6 +41,10 @@ TKeys1::TKeys1(ProgramState& program, TMain1& workbench, QWidget* parent)
         keyLists_[std::size_t(n)] = findChild<QComboBox*>(QLatin1String(row.keyList));
         modifierLists_[std::size_t(n)] = findChild<QComboBox*>(QLatin1String(row.modifierList));
         takenMarks_[std::size_t(n)] = findChild<QLabel*>(QStringLiteral("TakenMark%1").arg(n + 1));
+        // Twelve entries at a time: styles such as Fusion drop a list down as a menu of all its
+        // entries, whatever maxVisibleItems says; as a plain list it keeps to it.
+        for (QComboBox* list : {keyLists_[std::size_t(n)], modifierLists_[std::size_t(n)]})
+            list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
         QLabel* label = findChild<QLabel*>(QStringLiteral("Label%1").arg(n + 1));
         label->setText(Translated(row.label));
         label->setToolTip(Translated(row.hint));

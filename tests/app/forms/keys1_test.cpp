@@ -102,6 +102,26 @@ TEST_F(Keys1Test, FormAsDescribed) {
     EXPECT_FALSE(Find<QLabel>(*dialog, "Label16")->toolTip().isEmpty());
 }
 
+// Every drop-down shows twelve entries at a time (all eight of a modifier list), whatever the
+// style would make of a list's drop-down.
+TEST_F(Keys1Test, DropDownsShowTwelveEntriesAtATime) {
+    for (const HotkeyRow& r : HotkeyRows) {
+        for (const auto& [name, expected] : {std::pair{r.keyList, 12}, {r.modifierList, 8}}) {
+            QComboBox* box = list(name);
+            box->showPopup();
+            const QAbstractItemView* view = box->view();
+            // Entries whole in the drop-down's height.
+            int whole = 0;
+            for (int i = 0; i < box->count(); ++i) {
+                const QRect entry = view->visualRect(box->model()->index(i, 0));
+                whole += entry.top() >= 0 && entry.bottom() < view->viewport()->height();
+            }
+            box->hidePopup();
+            EXPECT_EQ(whole, expected) << name;
+        }
+    }
+}
+
 TEST_F(Keys1Test, ListsShowTheTable) {
     EXPECT_EQ(shown("ComboBox3"), QStringLiteral("PrintScrn"));
     EXPECT_EQ(shown("ComboBox12"), QStringLiteral("无  "));
