@@ -15,10 +15,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # grabwell_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://grabwell.example.org/")
-# The libraries the programs link, as dpkg-shlibdeps finds them; Qt's SVG plugins (the icons) are
-# loaded at run time, so no linked library names them.
+# The libraries the programs link, as dpkg-shlibdeps finds them; Qt's SVG plugins (the icons) and
+# Qt's own catalogues (its dialogs in the interface's language) are loaded at run time, so no
+# linked library names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n")
 # The windows' captions are Chinese.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
 include(CPack)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -17,10 +18,32 @@ namespace {
 // The catalogues are built into the program (resource folder :/translations).
 constexpr const char* kCatalogueFolder = ":/translations";
 constexpr const char* kCoreContext = "CoreTexts";
+// The language of the source texts, which the windows show when no catalogue is installed.
+constexpr const char* kSourceLanguage = "zh_CN";
 
 std::unique_ptr<QTranslator>& installedCatalogue() {
     static std::unique_ptr<QTranslator> catalogue;
     return catalogue;
+}
+
+// Qt's own catalogue: the texts of its colour, file and folder dialogs and its message boxes' buttons.
+std::unique_ptr<QTranslator>& installedQtCatalogue() {
+    static std::unique_ptr<QTranslator> catalogue;
+    return catalogue;
+}
+
+// Qt's dialogs speak the language the windows around them show: the installed catalogue's, or
+// the source texts' (so a locale without a catalogue gets neither English nor its own language
+// in Chinese windows). Qt's catalogues come with Qt (Debian: qt6-translations-l10n).
+void installQtCatalogue(QCoreApplication& app) {
+    const QString language =
+        installedCatalogue() ? installedCatalogue()->language() : QString::fromLatin1(kSourceLanguage);
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    app.installTranslator(catalogue.get());
+    installedQtCatalogue() = std::move(catalogue);
 }
 
 QString catalogueText(const QString& source) {
@@ -116,18 +139,22 @@ bool InstallInterfaceLanguage(QCoreApplication& app, const QLocale& locale) {
     RemoveInterfaceLanguage(app);
     auto catalogue = std::make_unique<QTranslator>();
     // QTranslator tries each of the locale's UI languages in turn ("en-US", "en", ...).
-    if (!catalogue->load(locale, QStringLiteral("grabwell"), QStringLiteral("_"),
-                         QString::fromLatin1(kCatalogueFolder)))
-        return false;
-    app.installTranslator(catalogue.get());
-    installedCatalogue() = std::move(catalogue);
-    return true;
+    const bool found =
+        catalogue->load(locale, QStringLiteral("grabwell"), QStringLiteral("_"), QString::fromLatin1(kCatalogueFolder));
+    if (found) {
+        app.installTranslator(catalogue.get());
+        installedCatalogue() = std::move(catalogue);
+    }
+    installQtCatalogue(app);
+    return found;
 }
 
 void RemoveInterfaceLanguage(QCoreApplication& app) {
-    if (!installedCatalogue()) return;
-    app.removeTranslator(installedCatalogue().get());
-    installedCatalogue().reset();
+    for (std::unique_ptr<QTranslator>* catalogue : {&installedCatalogue(), &installedQtCatalogue()}) {
+        if (!*catalogue) continue;
+        app.removeTranslator(catalogue->get());
+        catalogue->reset();
+    }
 }
 
 QString Translated(const std::string& coreText) {

@@ -12,10 +12,11 @@ class QLocale;
 namespace grabwell {
 
 // Installs the catalogue for `locale`, when there is one; true when one was installed. Windows
-// created afterwards show its texts. A second call replaces the first one's catalogue.
+// created afterwards show its texts. Qt's own catalogue for the language shown (the catalogue's,
+// else the source texts') is installed with it, when Qt has one. A second call replaces both.
 bool InstallInterfaceLanguage(QCoreApplication& app, const QLocale& locale);
 
-// Back to the source texts for windows created afterwards.
+// Back to the source texts, and Qt's dialogs to their built-in texts, for windows created afterwards.
 void RemoveInterfaceLanguage(QCoreApplication& app);
 
 // The one place where a text from the core (UTF-8) becomes a shown text: the catalogue's

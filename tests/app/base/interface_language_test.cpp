@@ -9,6 +9,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 
@@ -93,6 +96,33 @@ TEST(InterfaceLanguage, CatalogueByLocaleAsQtChoosesIt) {
     }
     // Removed: the source texts again.
     EXPECT_EQ(QCoreApplication::translate("TMain1", "文件(&F)"), QStringLiteral("文件(&F)"));
+}
+
+// Qt's own dialogs speak the language the windows show: the source texts' (Chinese) for a Chinese
+// locale and for one without a catalogue of ours, English with the English catalogue, and Qt's
+// built-in texts once the interface's language is removed.
+TEST(InterfaceLanguage, QtDialogsSpeakTheLanguageOfTheWindows) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QDir(folder).exists(QStringLiteral("qtbase_zh_CN.qm")))
+        GTEST_SKIP() << "Qt's Chinese catalogue is not in " << folder.toStdString()
+                     << " (Debian: qt6-translations-l10n, installed by scripts/install-deps)";
+    struct Case {
+        QLocale locale;
+        QString colourTitle, lookIn;
+    };
+    const QString english = QStringLiteral("Select Color"), chinese = QStringLiteral("选择颜色");
+    const std::vector<Case> cases = {
+        {QLocale(QLocale::Chinese, QLocale::China), chinese, QStringLiteral("查找范围：")},
+        {QLocale(QLocale::German, QLocale::Germany), chinese, QStringLiteral("查找范围：")},
+        {QLocale(QLocale::English, QLocale::UnitedStates), english, QStringLiteral("Look in:")},
+    };
+    for (const Case& c : cases) {
+        InLocale in(c.locale);
+        SCOPED_TRACE(c.locale.name().toStdString());
+        EXPECT_EQ(QColorDialog().windowTitle().toStdString(), c.colourTitle.toStdString());
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), c.lookIn.toStdString());
+    }
+    EXPECT_EQ(QColorDialog().windowTitle().toStdString(), english.toStdString());
 }
 
 // The core's texts as they reach the windows: whole texts, and composed texts whose values stay.
