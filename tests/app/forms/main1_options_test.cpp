@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -214,6 +215,22 @@ TEST_F(OptionsPanelTest, ListAndRepeatedSharpen) {
     EXPECT_NE(testing::firstDifference(displayed(), once), "") << "each click sharpens once more";
     emit depth->activated(0);
     EXPECT_EQ(testing::firstDifference(displayed(), plain), "") << "the next render discards the passes";
+}
+
+// At the workbench's default size every label of the options shows its whole text (the source
+// texts, which the Chinese interface shows), and no other control covers it.
+TEST_F(OptionsPanelTest, EveryLabelShowsItsWholeText) {
+    const QList<QLabel*> labels = Find<QWidget>(main, "PageControl1")->findChildren<QLabel*>();
+    ASSERT_FALSE(labels.isEmpty());
+    for (const QLabel* label : labels) {
+        SCOPED_TRACE(label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"");
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(needed, label->contentsRect().width());
+        const QRect text = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                               QSize(needed, label->height()), label->geometry());
+        for (const QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(other == label || !other->geometry().intersects(text)) << other->objectName().toStdString();
+    }
 }
 
 }  // namespace

@@ -279,7 +279,8 @@ TEST_F(Main1Test, PictureOptionsScrollBars) {
         EXPECT_EQ(bar->singleStep(), c.small);
         EXPECT_EQ(bar->pageStep(), c.large);
         EXPECT_EQ(bar->value(), c.value);
-        EXPECT_EQ(bar->geometry(), QRect(64, c.top, 149, 13));
+        // Right of the whole captions (lined up with the colour-depth list); the right edge as designed.
+        EXPECT_EQ(bar->geometry(), QRect(68, c.top, 145, 13));
         EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(label->toolTip(), QString::fromUtf8(c.hint));
         EXPECT_EQ(label->y(), c.top);
