@@ -1,4 +1,5 @@
 // Grabwell: a resident screen-capture and picture-printing program for the X11 desktop.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,17 @@ void failWritesBeyondTheSizeLimit() {
     ::sigaction(SIGXFSZ, &action, nullptr);
 }
 
+// How long the input must rest before a change reaches the settings file: the program's own
+// pause, or GRABWELL_SETTINGS_QUIET_MS milliseconds (1 to 600000) where that is set, as the tests
+// of the session's end set it to keep a change waiting.
+void takeSettingsQuiet(grabwell::ProgramParts& parts) {
+    const char* text = std::getenv("GRABWELL_SETTINGS_QUIET_MS");
+    if (!text || !*text) return;
+    char* end = nullptr;
+    const long ms = std::strtol(text, &end, 10);
+    if (*end == '\0' && ms >= 1 && ms <= 600000) parts.SettingsQuiet = std::chrono::milliseconds(ms);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -104,7 +116,9 @@ int main(int argc, char* argv[]) {
     // The interface in the user's language where a catalogue has it (LANGUAGE, LANG, ...).
     grabwell::InstallInterfaceLanguage(app, QLocale());
     grabwell::PrepareApplication(app);
-    grabwell::GrabwellApp program;
+    grabwell::ProgramParts parts;
+    takeSettingsQuiet(parts);
+    grabwell::GrabwellApp program(std::move(parts));
     const grabwell::ExitSignals endSignals([&program] { program.Exit(); });
     if (session == grabwell::DisplaySession::XWayland) announceWaylandSession(*program.Info1());
     return program.Run();

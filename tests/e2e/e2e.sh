@@ -1310,7 +1310,8 @@ change_footer() { # change_footer TEXT
 # does, with the change in the settings file, status 0 and no temporary file.
 end_by_signal() { # end_by_signal TERM|HUP
   xsetroot -solid '#336699'
-  start_grabwell
+  # The change must still wait when the signal comes, however slow the machine.
+  GRABWELL_SETTINGS_QUIET_MS=60000 start_grabwell
   ready Print
   change_footer "Kept at $1"
   kill -"$1" "$GW_PID"
@@ -1347,7 +1348,7 @@ case_session_end_kill() {
 # change still waiting for its quiet spell is written on the way out.
 case_session_end_display_gone() {
   xsetroot -solid '#336699'
-  start_grabwell
+  GRABWELL_SETTINGS_QUIET_MS=60000 start_grabwell
   ready Print
   local xvfb
   xvfb=$(desktop_pid Xvfb)
