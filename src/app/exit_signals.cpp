@@ -14,12 +14,15 @@ namespace grabwell {
 namespace {
 
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// How long the orderly end may take before the program ends without it.
+constexpr unsigned kOrderlyEndSeconds = 10;
 
 // The pipe's ends; -1 while no ExitSignals exists. Only one exists at a time.
 int pipeRead = -1, pipeWrite = -1;
 volatile std::sig_atomic_t endRequested = 0;
 
-// Only what a signal handler may do: a flag, a write, and the default action for a second signal.
+// Only what a signal handler may do: a flag, an alarm, a write, and the default action for a
+// second signal.
 void onEndSignal(int sig) {
     if (endRequested) {
         std::signal(sig, SIG_DFL);
@@ -27,6 +30,9 @@ void onEndSignal(int sig) {
         return;
     }
     endRequested = 1;
+    // The end runs in the event loop; should the loop be stuck (a library blocked on a bus that
+    // the session already took away), SIGALRM's default action ends the program in time instead.
+    ::alarm(kOrderlyEndSeconds);
     const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(sig);
     [[maybe_unused]] const ssize_t n = ::write(pipeWrite, &byte, 1);

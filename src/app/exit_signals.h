@@ -3,7 +3,8 @@
 // Each of them ends Grabwell the way its Exit command does, so nothing is lost: the handler only
 // writes the signal's number to a pipe, and the end runs in the event loop, where the settings
 // and the files can be written safely. A second signal while that end runs ends the program at
-// once, by the signal's default action.
+// once, by the signal's default action, and so does an end that has not finished in 10 seconds
+// (its event loop stuck), by SIGALRM's.
 #include <functional>
 
 #include <QObject>
