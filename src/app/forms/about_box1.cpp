@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include "app/base/app_identity.h"
 #include "app/base/command_guard.h"
+#include "app/base/screen_centre.h"
 #include "app/platform/window_frame.h"
 #include "ui_about_box1.h"
 
@@ -27,7 +27,7 @@ TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
     ui_->OKButton->setFocus();
     // Centred on the screen as the other windows are. Left to Qt, a dialog is centred on its
     // parent, the workbench, which is hidden (and may be anywhere) when the tray opens the box.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+    CentreOnScreen(*this);
 
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     ShowFailure = [this](const QString& text) { ShowBox(BoxKind::Plain, this, text); };

@@ -5,10 +5,10 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QScreen>
 
 #include "app/base/command_guard.h"
 #include "app/base/qt_conversions.h"
+#include "app/base/screen_centre.h"
 #include "app/forms/program.h"
 #include "app/platform/window_frame.h"
 #include "ui_choose1.h"
@@ -49,7 +49,7 @@ TChoose1::TChoose1(ProgramState& program, QWidget* parent)
     connect(ui_->Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(ui_->BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
     connect(ui_->BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+    CentreOnScreen(*this);
     FormCreate();
 }
 

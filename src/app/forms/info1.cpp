@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
+#include "app/base/screen_centre.h"
 #include "app/platform/window_frame.h"
 #include "ui_info1.h"
 
@@ -41,8 +41,7 @@ void TInfo1::ShowMessagePopup(const QString& text, int seconds) {
     Timer1->start(seconds * 1000);
     Timer2->start();
     if (!isVisible()) {
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
+        CentreOnScreen(*this);
         show();
     }
     BringToFront();

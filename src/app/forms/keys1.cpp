@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include "app/base/command_guard.h"
 #include "app/base/interface_language.h"
 #include "app/base/qt_conversions.h"
+#include "app/base/screen_centre.h"
 #include "app/forms/main1.h"
 #include "app/forms/program.h"
 #include "app/platform/window_frame.h"
@@ -62,7 +62,7 @@ TKeys1::TKeys1(ProgramState& program, TMain1& workbench, QWidget* parent)
     }
     connect(ui_->BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
     connect(ui_->BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+    CentreOnScreen(*this);
     FormCreate();
 }
 

@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
 
 #include "app/base/command_guard.h"
+#include "app/base/screen_centre.h"
 #include "app/controls/tray_icon.h"
 #include "app/forms/capturecontrol1.h"
 #include "app/forms/program.h"
@@ -115,7 +115,7 @@ void TTray1::FormDestroy() {
 
 void TTray1::showEvent(QShowEvent* event) {
     // Placed at the centre of the screen whenever it appears.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+    CentreOnScreen(*this);
     QWidget::showEvent(event);
 }
 
