@@ -80,6 +80,16 @@ stop_grabwell() {
   GW_PID=
 }
 
+# Waits up to SECONDS for grabwell to end, its exit status then in GW_RC; fails with WHY if it
+# runs on. (Not in a subshell: only this shell can wait for grabwell.)
+ended_within() { # ended_within SECONDS WHY
+  local end=$((SECONDS + $1))
+  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "$2"; sleep 0.05; done
+  wait "$GW_PID"
+  GW_RC=$?
+  GW_PID=
+}
+
 # The icon's windows in the notification area (the embedded windows of our class).
 tray_icons() { xwininfo -root -tree | grep -c '"grabwell": ("grabwell" "grabwell")'; }
 has_icon() { [[ $(tray_icons) -ge 1 ]]; }
@@ -164,12 +174,8 @@ right_click_icon() {
 exit_by_tray() {
   right_click_icon
   xdotool key e
-  local end=$((SECONDS + 10))
-  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after exit"; sleep 0.05; done
-  wait "$GW_PID"
-  local rc=$?
-  GW_PID=
-  ((rc == 0)) || fail "ended with $rc"
+  ended_within 10 "still running after exit"
+  ((GW_RC == 0)) || fail "ended with $GW_RC"
 }
 
 # ---- the rectangle overlay and the object picker -------------------------------------------------
@@ -1269,11 +1275,8 @@ case_fault_x_server_gone() {
   [[ -n $xvfb ]] || fail "no Xvfb"
   : >"$OUT/grabwell.log"
   kill "$xvfb"
-  local end=$((SECONDS + 10))
-  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running without its X server"; sleep 0.05; done
-  wait "$GW_PID"
-  local rc=$?
-  GW_PID=
+  ended_within 10 "still running without its X server"
+  local rc=$GW_RC
   log "ended with $rc: $(tr '\n' ' ' <"$OUT/grabwell.log")"
   ((rc < 128)) || fail "ended by signal $((rc - 128))"
   ! grep -Eiq 'core dumped|abort|sanitizer|terminate called|segmentation' "$OUT/grabwell.log" ||
@@ -1290,13 +1293,10 @@ footer_is() { grep -qx "\"Footer\"=\"$1\"" "$REG"; }
 # The footer text typed into its dialog in the open workbench: a change that nothing writes to
 # the settings file before the workbench closes or the program ends.
 change_footer() { # change_footer TEXT
-  local wb dialog
-  wb=$(workbench_with_desktop 336699)
-  xdotool windowactivate --sync "$wb" key alt+o
-  /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
-  xdotool key f
-  wait_for 10 "the footer dialog" sh -c "xwininfo -root -tree | grep -q '\"页脚文本 *\"'"
-  dialog=$(visible_windows '页脚文本 *' | head -1)
+  local dialog
+  workbench_with_desktop 336699 >/dev/null
+  options_dialog '页脚文本 *' f
+  dialog=$DIALOG
   wait_for 5 "the footer dialog to be active" is_active "$dialog"
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
@@ -1315,11 +1315,8 @@ end_by_signal() { # end_by_signal TERM|HUP
   ready Print
   change_footer "Kept at $1"
   kill -"$1" "$GW_PID"
-  local end=$((SECONDS + 10))
-  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running after SIG$1"; sleep 0.05; done
-  wait "$GW_PID"
-  local rc=$?
-  GW_PID=
+  ended_within 10 "still running after SIG$1"
+  local rc=$GW_RC
   ((rc == 0)) || fail "ended with $rc after SIG$1"
   footer_is "Kept at $1" || fail "the settings hold $(grep '^"Footer"' "$REG")"
   [[ -z $(temporaries) ]] || fail "temporary files left: $(temporaries)"
@@ -1355,11 +1352,8 @@ case_session_end_display_gone() {
   [[ -n $xvfb ]] || fail "no Xvfb"
   change_footer "Kept without a display"
   kill "$xvfb"
-  local end=$((SECONDS + 10))
-  while kill -0 "$GW_PID" 2>/dev/null; do ((SECONDS < end)) || fail "still running without its X server"; sleep 0.05; done
-  wait "$GW_PID"
-  local rc=$?
-  GW_PID=
+  ended_within 10 "still running without its X server"
+  local rc=$GW_RC
   log "ended with $rc: $(tr '\n' ' ' <"$OUT/grabwell.log")"
   ((rc < 128)) || fail "ended by signal $((rc - 128))"
   footer_is "Kept without a display" || fail "the settings hold $(grep '^"Footer"' "$REG")"

@@ -103,9 +103,10 @@ TEST(InterfaceLanguage, CatalogueByLocaleAsQtChoosesIt) {
 // built-in texts once the interface's language is removed.
 TEST(InterfaceLanguage, QtDialogsSpeakTheLanguageOfTheWindows) {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!QDir(folder).exists(QStringLiteral("qtbase_zh_CN.qm")))
-        GTEST_SKIP() << "Qt's Chinese catalogue is not in " << folder.toStdString()
-                     << " (Debian: qt6-translations-l10n, installed by scripts/install-deps)";
+    // The package is one of the program's dependencies: its absence is a set-up fault, not a skip.
+    ASSERT_TRUE(QDir(folder).exists(QStringLiteral("qtbase_zh_CN.qm")))
+        << "Qt's Chinese catalogue is not in " << folder.toStdString()
+        << " (Debian: qt6-translations-l10n, installed by scripts/install-deps)";
     struct Case {
         QLocale locale;
         QString colourTitle, lookIn;
