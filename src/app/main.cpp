@@ -18,6 +18,7 @@
 #include "app/forms/info1.h"
 #include "app/grabwell_app.h"
 #include "platform/config_home.h"
+#include "platform/own_program.h"
 #include "platform/single_instance.h"
 #include "shell/autostart_entry.h"
 #include "shell/display_session.h"
@@ -32,9 +33,8 @@ int fail(const std::string& message, int status) {
 
 // This program's own file, for the autostart entry; its name alone when the kernel does not say.
 std::string ownProgramFile() {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string("grabwell") : self.string();
+    const std::filesystem::path self = grabwell::OwnProgramFile();
+    return self.empty() ? std::string("grabwell") : self.string();
 }
 
 int switchAutostart(bool on) {

@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "files/metafile_module.h"
+#include "platform/own_program.h"
 #endif
 #include "render/render_picture.h"
 #include "render/rotation_snap.h"
@@ -76,9 +77,9 @@ int runCapture(const std::vector<std::string>& args) {
 #ifdef GRABWELL_HAVE_METAFILE_MODULE
 // Beside the program in the build tree; in the library folder's grabwell/ once installed.
 std::vector<std::string> metafileModulePlaces() {
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-    if (ec) return {};
+    const std::filesystem::path self = OwnProgramFile();
+    if (self.empty()) return {};
+    const std::filesystem::path folder = self.parent_path();
     return {(folder / kMetafileModuleFile).string(),
             (folder / GRABWELL_METAFILE_MODULE_FOLDER / kMetafileModuleFile).lexically_normal().string()};
 }
