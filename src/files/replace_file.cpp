@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "files/picture_names.h"
+#include "platform/sync_folder.h"
 
 namespace grabwell {
 
@@ -27,12 +28,18 @@ std::string systemError(const std::string& what, const std::string& path, int er
 }
 
 // This process as a temporary file's name gives it: its number with its start time
-// ("PID-START"), or the number alone where the start time cannot be read. Asked at each save, so
-// that a forked child names itself.
-std::string ownWriterTag() {
+// ("PID-START"), or the number alone where the start time cannot be read. Read once per process
+// and thread (a forked child has another number, and names itself anew).
+const std::string& ownWriterTag() {
+    thread_local pid_t taggedPid = 0;
+    thread_local std::string tag;
     const pid_t self = ::getpid();
-    const std::optional<std::uint64_t> start = ProcessStartTime(self);
-    return std::to_string(self) + (start ? "-" + std::to_string(*start) : std::string());
+    if (self != taggedPid) {
+        const std::optional<std::uint64_t> start = ProcessStartTime(self);
+        tag = std::to_string(self) + (start ? "-" + std::to_string(*start) : std::string());
+        taggedPid = self;
+    }
+    return tag;
 }
 
 // A new, empty file beside the target, created exclusively so nobody else's file is reused.
@@ -40,7 +47,7 @@ int createTemporaryBeside(const std::string& target, std::string& tempPath) {
     static std::atomic<unsigned> counter{0};
     const std::string folder = FolderOf(target);
     const std::string name = target.substr(folder.size());
-    const std::string writer = ownWriterTag();
+    const std::string& writer = ownWriterTag();
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = folder + "." + name + "." + writer + "." + std::to_string(counter++) + std::string(kTemporarySuffix);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -97,15 +104,6 @@ bool writerRuns(const Writer& writer) {
     if (!writer.start) return true;
     const std::optional<std::uint64_t> start = ProcessStartTime(writer.pid);
     return !start || *start == *writer.start;  // no start time to read (no /proc): the number decides
-}
-
-// The new name reaches the disk too: without it a crash soon after a save can bring back the old
-// file, or none, under the name. A file system that cannot sync a folder keeps the file anyway.
-void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    while (::fsync(fd) != 0 && errno == EINTR) {}
-    ::close(fd);
 }
 
 constexpr std::size_t kMaxIovecs = 1024;  // the kernel's limit per writev
@@ -166,7 +164,7 @@ void replaceWith(const std::string& target, const ByteSpans& bytes, const struct
         ::unlink(tempPath.c_str());
         throw FileWriteError(systemError("Can not replace", target, err));
     }
-    syncFolder(FolderOf(target));
+    SyncFolder(FolderOf(target));
 }
 
 }  // namespace

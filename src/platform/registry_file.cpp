@@ -9,6 +9,7 @@
 
 #include "platform/config_home.h"
 #include "platform/registry_text.h"
+#include "platform/sync_folder.h"
 
 namespace grabwell {
 namespace fs = std::filesystem;
@@ -172,12 +173,7 @@ void FileRegistryStore::writeFile(const std::string& text) const {
     if (::rename(tmp.path.c_str(), file_.c_str()) != 0)
         throw RegistryError(errnoText("Cannot replace", file_, errno));
     tmp.renamed = true;
-    // The rename itself must reach the disk too.
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    SyncFolder(dir);
 }
 
 }  // namespace grabwell
