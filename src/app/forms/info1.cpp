@@ -1,6 +1,6 @@
 #include "app/forms/info1.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "app/base/screen_centre.h"
@@ -37,6 +37,33 @@ void TInfo1::ShowMessagePopup(const QString& text, int seconds) {
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     ui_->Label1->setText(shown);
+    ShowOnceNoMenuIsOpen(seconds);
+}
+
+void TInfo1::ShowOnceNoMenuIsOpen(int seconds) {
+    if (QWidget* menu = QApplication::activePopupWidget(); menu && !isVisible()) {
+        if (waitingFor_ != menu) {
+            if (waitingFor_) waitingFor_->removeEventFilter(this);
+            waitingFor_ = menu;
+            menu->installEventFilter(this);
+        }
+        waitingSeconds_ = seconds;
+        return;
+    }
+    Show(seconds);
+}
+
+bool TInfo1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == waitingFor_ && (event->type() == QEvent::Hide || event->type() == QEvent::Destroy)) {
+        waitingFor_->removeEventFilter(this);
+        waitingFor_ = nullptr;
+        // Looked at again once the menu has gone: the menu it opened from may still be open.
+        QTimer::singleShot(0, this, [this, seconds = waitingSeconds_] { ShowOnceNoMenuIsOpen(seconds); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TInfo1::Show(int seconds) {
     // Restarting the timer gives a new message its full time.
     Timer1->start(seconds * 1000);
     Timer2->start();

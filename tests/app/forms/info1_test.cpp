@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -70,6 +71,25 @@ TEST(Info1, EscClosesAtOnceAndTheTimersRunOut) {
     info.ShowMessagePopup(QStringLiteral("y"), 1);
     EXPECT_TRUE(info.isVisible());
     EXPECT_EQ(info.Text(), QStringLiteral("y"));
+    info.Timer1Timer();
+}
+
+// Showing a window closes the open menus, so a message that comes while the tray's menu is open
+// (an auto-save tick ending) waits until the menu has closed instead of closing it.
+TEST(Info1, WaitsForAnOpenMenuToClose) {
+    QMenu menu;
+    menu.addAction(QStringLiteral("item"));
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, 3000));
+    TInfo1 info;
+    info.ShowMessagePopup(QStringLiteral("x"), 2);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_FALSE(info.isVisible());
+    menu.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return info.isVisible(); }, 3000));
+    EXPECT_EQ(info.Text(), QStringLiteral("x"));
+    EXPECT_TRUE(Find<QTimer>(info, "Timer1")->isActive());
     info.Timer1Timer();
 }
 
