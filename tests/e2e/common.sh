@@ -17,3 +17,13 @@ viewable() {
   for id in "$@"; do xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"; done
 }
 window_gone() { [[ -z $(viewable "$1") ]]; }  # unmapped or destroyed
+
+# The whole window tree. xwininfo gives up when a window goes while it walks the tree (programs
+# open and close windows all the time), so a walk that failed is made again.
+window_tree() {
+  local tree try
+  for try in 1 2 3 4 5 6 7 8 9 10; do
+    tree=$(xwininfo -root -tree 2>/dev/null) && { printf '%s\n' "$tree"; return 0; }
+  done
+  return 1
+}

@@ -91,18 +91,20 @@ ended_within() { # ended_within SECONDS WHY
 }
 
 # The icon's windows in the notification area (the embedded windows of our class).
-tray_icons() { xwininfo -root -tree | grep -c '"grabwell": ("grabwell" "grabwell")'; }
+tray_icons() { window_tree | grep -c '"grabwell": ("grabwell" "grabwell")'; }
 has_icon() { [[ $(tray_icons) -ge 1 ]]; }
 icon_centre() {
   local id
-  id=$(xwininfo -root -tree | grep '"grabwell": ("grabwell" "grabwell")' | head -1 | awk '{print $1}')
+  id=$(window_tree | grep '"grabwell": ("grabwell" "grabwell")' | head -1 | awk '{print $1}')
   xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x+int(w/2), y+int(h/2)}'
 }
 
 # Grabwell is ready for a key once it holds it. It grabs its keys during start-up, after its icon
 # is in the tray; start-up is over once its event loop answers a request on Qt's selection window.
 # Only then are the keys tried, so a try never takes a key grabwell is about to grab.
-selection_window() { xwininfo -root -tree | grep '"Qt Selection Owner for grabwell"' | head -1 | awk '{print $1}'; }
+# A window of the tree matches the pattern (grep -E).
+tree_has() { window_tree | grep -E "$1" >/dev/null; }
+selection_window() { window_tree | grep '"Qt Selection Owner for grabwell"' | head -1 | awk '{print $1}'; }
 ready() { # ready KEY… : Print, F12, alt+Print
   wait_for 10 "the icon" has_icon
   /usr/bin/python3 "$CHECK" answers "$(selection_window)" 10 || fail "grabwell's event loop does not answer"
@@ -116,7 +118,7 @@ ready() { # ready KEY… : Print, F12, alt+Print
 }
 
 # Viewable top-level windows whose name matches the pattern, one id a line.
-visible_windows() { viewable $(xwininfo -root -tree | grep -E "\"$1\"" | awk '{print $1}'); }
+visible_windows() { viewable $(window_tree | grep -E "\"$1\"" | awk '{print $1}'); }
 workbench() { visible_windows 'Grabwell   \( v5\.10 完整汉化版 \)' | head -1; }
 workbench_shown() { [[ -n $(workbench) ]]; }
 popup_shown() { [[ -n $(visible_windows '从 Grabwell 来的信息消息') ]]; }
@@ -321,7 +323,7 @@ case_hidden_icon() {
   prepare_settings
   set_dword Tray 1
   start_grabwell
-  wait_for 10 "the small controller window" sh -c "xwininfo -root -tree | grep -q '\"Grabwell\": (\"grabwell\" \"grabwell\")  107x43'"
+  wait_for 10 "the small controller window" tree_has '"Grabwell": \("grabwell" "grabwell"\)  107x43'
   [[ -n $(visible_windows 'Grabwell') ]] || fail "the controller window is not visible"
   sleep 0.5
   [[ $(tray_icons) -eq 0 ]] || fail "the icon is in the notification area"
@@ -521,12 +523,12 @@ case_save_defaults() {
   /usr/bin/python3 "$CHECK" answers "$(selection_window)" 5 || fail "grabwell's event loop does not answer"
   xdotool key d
   local dialog browser
-  wait_for 10 "the save-defaults dialog" sh -c "[ -n \"\$(xwininfo -root -tree | grep '\"Grabwell ( 选择默认 )\"')\" ]"
+  wait_for 10 "the save-defaults dialog" tree_has '"Grabwell \( 选择默认 \)"'
   dialog=$(visible_windows 'Grabwell \( 选择默认 \)' | head -1)
   wait_for 5 "the save-defaults dialog to be active" is_active "$dialog"
   screenshot save-defaults
   click_in "$dialog" 160 78  # Button1, "改变当前目录"
-  wait_for 10 "the folder browser" sh -c "xwininfo -root -tree | grep -q '请选择一个目录'"
+  wait_for 10 "the folder browser" tree_has 请选择一个目录
   browser=$(visible_windows '请选择一个目录 *' | head -1)
   wait_for 5 "the folder browser to be active" is_active "$browser"
   screenshot folder-browser

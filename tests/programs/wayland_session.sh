@@ -25,11 +25,11 @@ trap '[[ -n $GW_PID ]] && { kill "$GW_PID"; wait "$GW_PID"; } 2>/dev/null; rm -r
 
 fail() { echo "FAIL (wayland_session): $*" >&2; import -window root "$OUT/failure.png" 2>/dev/null; exit 1; }
 source "$TOP/tests/e2e/common.sh"
-has_icon() { xwininfo -root -tree | grep '"grabwell": ("grabwell" "grabwell")' >/dev/null; }
-popup_windows() { viewable $(xwininfo -root -tree | grep '"从 Grabwell 来的信息消息"' | awk '{print $1}'); }
+has_icon() { window_tree | grep '"grabwell": ("grabwell" "grabwell")' >/dev/null; }
+popup_windows() { viewable $(window_tree | grep '"从 Grabwell 来的信息消息"' | awk '{print $1}'); }
 popup_shown() { [[ -n $(popup_windows) ]]; }
 popup_hidden() { [[ -z $(popup_windows) ]]; }
-selection_window() { xwininfo -root -tree | grep '"Qt Selection Owner for grabwell"' | head -1 | awk '{print $1}'; }
+selection_window() { window_tree | grep '"Qt Selection Owner for grabwell"' | head -1 | awk '{print $1}'; }
 
 WAYLAND_DISPLAY=wayland-grabwell-test QT_QPA_PLATFORM=wayland \
   QT_LOGGING_RULES=qt.qpa.clipboard.warning=false "$GRABWELL" >"$OUT/grabwell.log" 2>&1 &
