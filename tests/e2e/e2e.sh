@@ -1326,6 +1326,46 @@ end_by_signal() { # end_by_signal TERM|HUP
 }
 case_session_end_sigterm() { end_by_signal TERM; }
 case_session_end_sighup() { end_by_signal HUP; }
+case_session_end_sigint() { end_by_signal INT; }
+
+# A second signal while the orderly end still runs (held up here by a clipboard manager that never
+# answers) ends the program at once, by that signal; the change was written before.
+case_session_end_second_signal() {
+  xsetroot -solid '#336699'
+  start_helper mute-manager.log /usr/bin/python3 "$CHECK" mute-manager "$HOME/manager-asked"
+  wait_for 10 "the mute clipboard manager" /usr/bin/python3 "$CHECK" owned CLIPBOARD_MANAGER
+  GRABWELL_SETTINGS_QUIET_MS=60000 start_grabwell
+  ready Print
+  change_footer "Kept before the second signal"
+  xdotool windowactivate --sync "$(workbench)" key ctrl+c
+  wait_for 5 "grabwell's copy" clipboard_offers image/bmp
+  kill -TERM "$GW_PID"
+  wait_for 10 "the end to hand the clipboard over" test -e "$HOME/manager-asked"
+  kill -TERM "$GW_PID"
+  ended_within 3 "still running after the second SIGTERM"
+  ((GW_RC == 128 + 15)) || fail "ended with $GW_RC, not by the second SIGTERM"
+  footer_is "Kept before the second signal" || fail "the settings hold $(grep '^"Footer"' "$REG")"
+}
+
+# A session manager's request to save (XSMP SaveYourself, as before a logout) writes a change that
+# still waits, and the program runs on.
+case_session_end_save_request() {
+  xsetroot -solid '#336699'
+  local sm=$HOME/session-manager
+  mkdir -p "$sm"
+  start_helper session-manager.log "$GRABWELL_SESSION_MANAGER" "$sm"
+  wait_for 10 "the session manager" test -s "$sm/address"
+  SESSION_MANAGER=$(cat "$sm/address") GRABWELL_SETTINGS_QUIET_MS=60000 start_grabwell
+  ready Print
+  wait_for 10 "grabwell to join the session" test -e "$sm/registered"
+  change_footer "Kept at the save request"
+  kill -USR1 "${HELPER_PIDS[-1]}"
+  wait_for 10 "grabwell's answer to the save request" test -s "$sm/saved"
+  [[ $(cat "$sm/saved") == 1 ]] || fail "grabwell reported a failed save"
+  footer_is "Kept at the save request" || fail "the settings hold $(grep '^"Footer"' "$REG")"
+  kill -0 "$GW_PID" 2>/dev/null || fail "the program ended"
+  exit_by_tray
+}
 
 # Killed outright after a change: the change reached the settings file by itself moments after
 # it was made, while the program ran on.

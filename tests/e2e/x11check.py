@@ -9,6 +9,8 @@
   x11check.py gif FILE X Y               print "WIDTH HEIGHT RRGGBB" of a picture file and one pixel
   x11check.py halves W H LEFT RIGHT FILE write a picture: left half LEFT, right half RIGHT (RRGGBB)
   x11check.py owned SELECTION            exit 0 when the selection (e.g. CLIPBOARD_MANAGER) has an owner
+  x11check.py mute-manager ASKEDFILE     hold CLIPBOARD_MANAGER and answer nothing: create ASKEDFILE
+                                         when a program asks it to keep its clipboard; run until killed
   x11check.py varied W H FILE            write a picture whose neighbouring pixels differ
   x11check.py accessible NAME            print "X Y W H" of the shown component of that name on the
                                          accessibility bus; exit 1 when there is none
@@ -141,6 +143,29 @@ def owned(selection):
     sys.exit(0 if d and x.XGetSelectionOwner(d, x.XInternAtom(d, selection.encode(), 0)) else 1)
 
 
+def mute_manager(asked_file):
+    """A clipboard manager that takes requests and never answers them: a program handing it its
+    clipboard as it ends waits."""
+    x = xlib()
+    x.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+    x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x.XGetSelectionOwner.restype = ctypes.c_ulong
+    d = x.XOpenDisplay(None)
+    if not d:
+        sys.exit(2)
+    me = x.XCreateSimpleWindow(d, x.XDefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0)
+    manager = x.XInternAtom(d, b"CLIPBOARD_MANAGER", 0)
+    x.XSetSelectionOwner(d, manager, me, 0)  # CurrentTime
+    if x.XGetSelectionOwner(d, manager) != me:
+        sys.exit(1)
+    x.XFlush(d)
+    ev = XEvent()
+    while True:
+        x.XNextEvent(d, ctypes.byref(ev))
+        if ev.type == 30 and ev.xselection.selection == manager:  # SelectionRequest
+            open(asked_file, "w").close()
+
+
 def varied(w, h, path):
     from PIL import Image
     w, h = int(w), int(h)
@@ -211,6 +236,8 @@ if __name__ == "__main__":
         halves(*args)
     elif cmd == "owned":
         owned(args[0])
+    elif cmd == "mute-manager":
+        mute_manager(args[0])
     elif cmd == "varied":
         varied(*args)
     elif cmd == "accessible":
