@@ -349,30 +349,49 @@ void Bitmap::drawBgr24(int x, int y, const std::uint8_t* src, int srcWidth, int 
     }
 }
 
+namespace {
+// The fourth byte of a 32-bit pixel is written 0, as decoding and encoding the row would.
+constexpr std::uint32_t kColourBytes = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+
+void copyColourBytes(const std::uint8_t* s, std::uint8_t* d, std::size_t pixels) {
+    for (std::size_t i = 0; i < pixels; ++i) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, s + 4 * i, 4);
+        pixel &= kColourBytes;
+        std::memcpy(d + 4 * i, &pixel, 4);
+    }
+}
+
+bool rowsCopyAsTheyAre(PixelFormat storage) { return storage == PixelFormat::Bits24 || storage == PixelFormat::Bits32; }
+}  // namespace
+
+bool Bitmap::copiesWholeInto(int width, int height, PixelFormat format) const {
+    return !empty() && width == width_ && height == height_ && concreteFormat(format) == storage_ &&
+           rowsCopyAsTheyAre(storage_);
+}
+
+void Bitmap::clearFourthBytes() {
+    if (storage_ != PixelFormat::Bits32) return;
+    ParallelRows(height_, 64, [&](std::int64_t first, std::int64_t last) {
+        for (std::int64_t y = first; y < last; ++y) copyColourBytes(row(int(y)), row(int(y)), std::size_t(width_));
+    });
+}
+
 bool Bitmap::drawSameLayout(int x, int y, const Bitmap& src) {
-    if (&src == this || src.storage_ != storage_ || (storage_ != PixelFormat::Bits24 && storage_ != PixelFormat::Bits32))
-        return false;
+    if (&src == this || src.storage_ != storage_ || !rowsCopyAsTheyAre(storage_)) return false;
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min<std::int64_t>(std::int64_t(x) + src.width_, width_);
     const int y1 = std::min<std::int64_t>(std::int64_t(y) + src.height_, height_);
     if (x0 >= x1 || y0 >= y1) return true;
     const std::size_t bytes = std::size_t(bitsPerPixel() / 8), w = std::size_t(x1 - x0);
-    // The fourth byte of a 32-bit pixel is written 0, as decoding and encoding the row would.
-    constexpr std::uint32_t kColourBytes = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
     ParallelRows(y1 - y0, 64, [&](std::int64_t first, std::int64_t last) {
         for (int yy = y0 + int(first); yy < y0 + int(last); ++yy) {
             const std::uint8_t* s = src.row(yy - y) + std::size_t(x0 - x) * bytes;
             std::uint8_t* d = row(yy) + std::size_t(x0) * bytes;
-            if (bytes == 3) {
+            if (bytes == 3)
                 std::memcpy(d, s, w * 3);
-                continue;
-            }
-            for (std::size_t i = 0; i < w; ++i) {
-                std::uint32_t pixel;
-                std::memcpy(&pixel, s + 4 * i, 4);
-                pixel &= kColourBytes;
-                std::memcpy(d + 4 * i, &pixel, 4);
-            }
+            else
+                copyColourBytes(s, d, w);
         }
     });
     return true;

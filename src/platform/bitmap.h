@@ -85,6 +85,13 @@ public:
     // The same as draw, row by row without a conversion, where both bitmaps store 24-bit or both
     // 32-bit pixels (another bitmap than this one); false, with nothing drawn, otherwise.
     bool drawSameLayout(int x, int y, const Bitmap& src);
+    // A picture that drawSameLayout(0, 0, *this) would copy whole into a new width x height
+    // bitmap of that format, row for row: the new bitmap can take this one's memory instead
+    // (setPixelFormat(format) then only changes the flag, clearFourthBytes writes what the copy
+    // would).
+    bool copiesWholeInto(int width, int height, PixelFormat format) const;
+    // The fourth byte of every 32-bit pixel written 0, as drawSameLayout writes it.
+    void clearFourthBytes();
 
     // Row access in 24-bit B,G,R whatever the format: the platform's conversion of a row.
     void readRowBgr24(int y, std::uint8_t* out) const;

@@ -227,9 +227,22 @@ RenderResult render(const Bitmap& source, Bitmap* doneWith, const PictureOptions
 
     result.rotation = options.rotation;
     if (worksBandByBand(options, source, size) && drawsRowsDirectly(concreteFormat(drawn))) {
-        makeNext();
-        // A capture with the options untouched: its rows are copied as they are where it can be.
-        if (!leavesPixelsAlone(options) || !next.drawSameLayout(f, f, source)) renderBandByBand(source, options, f, next);
+        if (doneWith && doneWith != &displayed && f == 0 && leavesPixelsAlone(options) &&
+            source.copiesWholeInto(W, H, drawn)) {
+            // A capture with the options untouched whose caller is done with it: its rows would
+            // be copied as they are into a new picture of its own size, which takes its memory
+            // instead. No block is mapped and faulted in, and nothing is copied.
+            next = std::move(*doneWith);
+            next.setPixelFormat(drawn);  // the same storage: the flag only
+            next.clearFourthBytes();
+            next.setTransparent(displayed.transparent());
+            next.setTransparentColor(displayed.transparentColor());
+        } else {
+            makeNext();
+            // A capture with the options untouched: its rows are copied as they are where it can be.
+            if (!leavesPixelsAlone(options) || !next.drawSameLayout(f, f, source))
+                renderBandByBand(source, options, f, next);
+        }
     } else {
         const TPixelBGR white = ColorToPixel(clWhite);
         const int sourceW = source.width(), sourceH = source.height();
@@ -281,6 +294,9 @@ RenderResult render(const Bitmap& source, Bitmap* doneWith, const PictureOptions
         }
     }
 
+    // A source the caller is done with goes before the picture is used: what is written next
+    // (a file's conversion, an encoder's buffers) can have its memory instead of fresh pages.
+    if (doneWith && doneWith != &displayed) *doneWith = Bitmap();
     if (drawn == PixelFormat::Device) reduceColourDepth(next, options.colorDepth);
     displayed = std::move(next);
     return result;

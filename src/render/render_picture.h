@@ -32,8 +32,9 @@ DisplayedSize displayedSizeFor(const Bitmap& source, const PictureOptions& optio
 // changed.
 RenderResult RenderPicture(const Bitmap& source, const PictureOptions& options, bool explicitSize, int width,
                            int height, Bitmap& displayed);
-// The same for a caller done with `source`: its memory may serve the render, and it is left
-// empty or as it was.
+// The same for a caller done with `source`: its memory may serve the render (a picture whose
+// rows would be copied as they are becomes the displayed one), and it is left empty once the
+// render has worked (empty or as it was when a step failed).
 RenderResult RenderPicture(Bitmap&& source, const PictureOptions& options, bool explicitSize, int width, int height,
                            Bitmap& displayed);
 

@@ -300,16 +300,26 @@ TEST(RenderPipeline, ASourceDoneWithGivesTheSamePicture) {
     PictureOptions tones;
     tones.contrast = 25;
     tones.flipHorizontal = true;
-    for (PixelFormat pf : {PixelFormat::Bits24, PixelFormat::Bits32}) {
-        for (const PictureOptions& o : {every, turned, tones}) {
+    const PictureOptions none;
+    for (PixelFormat pf : {PixelFormat::Bits24, PixelFormat::Bits32, PixelFormat::Device}) {
+        for (const PictureOptions& o : {every, turned, tones, none}) {
             SCOPED_TRACE(std::to_string(int(pf)) + " turned " + std::to_string(o.rotation));
-            const Bitmap source = patterned(700, 520).convertedTo(pf);
+            Bitmap source = patterned(700, 520).convertedTo(pf);
+            // A grab's fourth bytes are whatever the server left there; the picture has them 0.
+            if (source.bitsPerPixel() == 32)
+                for (std::size_t i = 3; i < source.byteSize(); i += 4) source.bits()[i] = 0xAB;
             const Bitmap want = render(source, o);
             Bitmap doneWith = source, got;
+            const std::uint8_t* memory = doneWith.bits();
             RenderPicture(std::move(doneWith), o, false, source.width(), source.height(), got);
             EXPECT_EQ(firstDifference(got, want), "");
+            EXPECT_EQ(got.pixelFormat(), want.pixelFormat());
             EXPECT_EQ(got.byteSize(), want.byteSize());
             EXPECT_EQ(std::memcmp(got.bits(), want.bits(), want.byteSize()), 0);
+            // Let go once the render has worked, so that what is written next can reuse it.
+            EXPECT_TRUE(doneWith.empty());
+            // Rows that would be copied as they are stay where they are instead.
+            if (&o == &none && concreteFormat(pf) == deviceFormat()) EXPECT_EQ(got.bits(), memory);
         }
     }
 }
