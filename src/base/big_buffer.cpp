@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -31,6 +32,19 @@ bool readHugePagesOffered() {
     return text.find("[always]") != std::string::npos || text.find("[madvise]") != std::string::npos;
 }
 
+std::atomic<FreshPages> freshPages{FreshPages::Huge};
+
+// Asks the kernel to fault the whole range in now, in one call; kernels before 5.14 do not know
+// the advice, and the pages are then faulted in as they are first touched.
+void populate(std::uint8_t* block, std::size_t capacity) {
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(block, capacity, MADV_POPULATE_WRITE);
+#else
+    constexpr int kPopulateWrite = 23;  // the value of the kernel's headers
+    ::madvise(block, capacity, kPopulateWrite);
+#endif
+}
+
 // A fresh block of capacity bytes (a multiple of 2 MiB) starting on a 2 MiB boundary; its bytes
 // are zero. nullptr when the kernel refuses.
 std::uint8_t* mapBlock(std::size_t capacity) {
@@ -43,6 +57,10 @@ std::uint8_t* mapBlock(std::size_t capacity) {
     if (aligned > start) ::munmap(start, std::size_t(aligned - start));
     const std::size_t tail = span - std::size_t(aligned - start) - capacity;
     if (tail > 0) ::munmap(aligned + capacity, tail);
+    if (freshPages.load(std::memory_order_relaxed) == FreshPages::SmallPopulated) {
+        populate(aligned, capacity);
+        return aligned;
+    }
     // Only a hint: where huge pages are not offered, the block works with small pages.
     if (HugePagesOffered()) ::madvise(aligned, capacity, MADV_HUGEPAGE);
     return aligned;
@@ -154,6 +172,8 @@ KeptBlocks& keptBlocks() {
 }
 
 }  // namespace
+
+void SetFreshPages(FreshPages pages) { freshPages.store(pages, std::memory_order_relaxed); }
 
 bool HugePagesOffered() {
     static const bool offered = readHugePagesOffered();

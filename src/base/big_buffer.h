@@ -44,6 +44,15 @@ constexpr std::size_t kBigBlockBytes = std::size_t(1) << 20;
 // True when the kernel offers transparent huge pages to a program that asks for them.
 bool HugePagesOffered();
 
+// How fresh large blocks get their pages. Huge (the default) suits a resident program, which
+// keeps its blocks for the next picture: a block faults in with a few hundred faults, once. A
+// short-lived process maps every block afresh, and after the machine has sat idle a fresh huge
+// page costs many times what it costs a moment after another picture (the memory handed back
+// meanwhile must be found and made whole again); small pages, all populated in one call as the
+// block is mapped, cost it little more either way.
+enum class FreshPages { Huge, SmallPopulated };
+void SetFreshPages(FreshPages pages);
+
 // The most bytes of large blocks kept for reuse; blocks beyond it are handed back, the longest
 // unused first. Setting it hands back what is over at once.
 void SetBigBufferKeepLimit(std::size_t bytes);

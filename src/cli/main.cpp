@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/big_buffer.h"
 #include "cli/capture_args.h"
 #include "cli/help_text.h"
 #include "cli/picture_io.h"
@@ -103,6 +104,8 @@ int runSample(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> all(argv + 1, argv + argc);
+    // One picture and out: scripts often run it after the machine has sat idle.
+    SetFreshPages(FreshPages::SmallPopulated);
     SetGifLoadWarningListener([](const std::string& warning) { std::fprintf(stderr, "grabwell-cli: warning: %s\n", warning.c_str()); });
 #ifdef GRABWELL_HAVE_METAFILE_MODULE
     // EMF and WMF pictures are drawn with Qt, loaded for them only.

@@ -1,6 +1,8 @@
 #include "base/big_buffer.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -41,6 +43,30 @@ TEST_F(BigBufferTest, ClearedBuffersAreZeroAndLargeOnesStartOnAHugePageBoundary)
     }
     EXPECT_TRUE(BigBuffer().empty());
     EXPECT_TRUE(BigBuffer(0).empty());
+}
+
+// Pages of [data, data + size) that are in memory now.
+std::size_t residentPages(const std::uint8_t* data, std::size_t size) {
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> in((size + page - 1) / page);
+    if (::mincore(const_cast<std::uint8_t*>(data), size, in.data()) != 0) return 0;
+    return std::size_t(std::count_if(in.begin(), in.end(), [](unsigned char v) { return v & 1; }));
+}
+
+// A short-lived process's fresh blocks arrive with every page in memory and zero; a resident
+// program's are faulted in as they are touched.
+TEST_F(BigBufferTest, FreshBlocksArePopulatedAsMappedWhereAsked) {
+    const std::size_t size = 6 * kMiB, pages = size / std::size_t(::sysconf(_SC_PAGESIZE));
+    {
+        const BigBuffer lazy(size, false);
+        EXPECT_LT(residentPages(lazy.data(), size), pages);
+    }
+    ReleaseKeptBigBuffers();
+    SetFreshPages(FreshPages::SmallPopulated);
+    const BigBuffer populated(size, false);
+    SetFreshPages(FreshPages::Huge);
+    EXPECT_EQ(residentPages(populated.data(), size), pages);
+    EXPECT_TRUE(allZero(populated));
 }
 
 TEST_F(BigBufferTest, CopiesCopyTheBytesAndMovesTakeTheBlock) {
