@@ -29,6 +29,9 @@ ROWS = [  # (row, label, figure, grabwell?)
     ("maim-PNG", "maim PNG, start -> file (exit)", "start-file", False),
     ("cli-JPG", "grabwell-cli capture JPEG q100, start -> file (exit)", "start-file", False),
     ("cli-BMP", "grabwell-cli capture BMP, start -> file (exit)", "start-file", False),
+    ("cli-PNG@baseline", "baseline grabwell-cli capture PNG, start -> file (exit)", "start-file", False),
+    ("cli-JPG@baseline", "baseline grabwell-cli capture JPEG q100, start -> file (exit)", "start-file", False),
+    ("cli-BMP@baseline", "baseline grabwell-cli capture BMP, start -> file (exit)", "start-file", False),
 ]
 # grabwell-cli capture against the peers writing the same format, process start -> file.
 CLI_PEERS = [("cli-PNG", "scrot-PNG"), ("cli-PNG", "maim-PNG"), ("cli-JPG", "scrot-JPG"), ("cli-BMP", "maim-BMP")]
@@ -119,7 +122,9 @@ def main():
           "is faster):\n")
     print("| grabwell-cli / peer | " + " | ".join(sizes) + " |")
     print("|---|" + "---|" * len(sizes))
-    for ours, peer in CLI_PEERS:
+    for ours, peer in CLI_PEERS + [(o + BASELINE, p) for o, p in CLI_PEERS]:
+        if not measured(ours, "start-file"):
+            continue
         cells = []
         for size in sizes:
             a, b = median(size, ours, "start-file"), median(size, peer, "start-file")
