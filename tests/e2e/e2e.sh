@@ -324,7 +324,8 @@ case_hidden_icon() {
   set_dword Tray 1
   start_grabwell
   wait_for 10 "the small controller window" tree_has '"Grabwell": \("grabwell" "grabwell"\)  107x43'
-  [[ -n $(visible_windows 'Grabwell') ]] || fail "the controller window is not visible"
+  # Made and sized before it is mapped.
+  wait_for 5 "the controller window to be shown" controller_shown
   sleep 0.5
   [[ $(tray_icons) -eq 0 ]] || fail "the icon is in the notification area"
   screenshot controller
