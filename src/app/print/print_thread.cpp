@@ -2,27 +2,26 @@
 
 #include <QEventLoop>
 #include <QThread>
-#include <exception>
+#include <future>
 #include <memory>
 
 namespace grabwell {
 
 void RunWhileEventsFlow(const std::function<void()>& work) {
-    std::exception_ptr failure;
-    std::unique_ptr<QThread> thread(QThread::create([&] {
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }));
+    // The work's end reaches this thread through the task's result, not through QThread::wait:
+    // the result orders everything the work did before the caller goes on (the caller then frees
+    // what the work read), by the standard's rules rather than by a lock inside Qt, and carries
+    // the error the work threw.
+    std::packaged_task<void()> task([&work] { work(); });
+    std::future<void> ended = task.get_future();
+    std::unique_ptr<QThread> thread(QThread::create([&task] { task(); }));
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
     thread->start();
     // The loop also ends when the program is told to quit; the work is waited for all the same.
     if (!thread->isFinished()) loop.exec();
     thread->wait();
-    if (failure) std::rethrow_exception(failure);
+    ended.get();
 }
 
 }  // namespace grabwell
