@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run bench clean install package test-sanitize
+.PHONY: all deps configure build test run bench clean install package test-sanitize test-tsan
 
 all: build
 
@@ -60,3 +60,22 @@ test-sanitize: deps
 	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j2 --timeout 600 \
 	  $(if $(SANITIZE_LABELS),-L '$(SANITIZE_LABELS)') -LE '^e2e$$' -E '^fuzz_short_'; rest=$$?; \
 	  $(SANITIZE_ENV) ctest --output-on-failure --timeout 600 -L '^e2e$$' && exit $$rest
+
+# `make test-tsan`: the tests of our threads built with ThreadSanitizer (gcc) in build-tsan/: the
+# core's unit tests (the pool's loops, the side-by-side GIF steps, the sound), both programs' command
+# lines, the X11 platform (the sound with its bell, the screen grab) and the widget tests (captures
+# rendered and saved as GIFs on the pool, the workbench, printing on the print thread); no fuzzing.
+# Any report fails its test (halt_on_error). The memory calls of Qt and GLib, which hand work between
+# their threads under locks ThreadSanitizer cannot see, are ignored in tests/sanitize/tsan.supp, one
+# commented entry each; nothing of ours is.
+TSAN_BUILD ?= build-tsan
+TSAN_TESTS = test_base test_platform test_gif test_render_buffers test_render_pipeline test_files \
+  test_files_numbered_memory test_print test_shell test_config test_capture test_cli \
+  test_app test_app_base test_app_controls test_app_forms test_x11_screen test_programs
+TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/sanitize/tsan.supp
+test-tsan: deps
+	@test -f $(TSAN_BUILD)/build.ninja || \
+	  cmake -S . -B $(TSAN_BUILD) -G Ninja -DGRABWELL_TSAN=ON $(CMAKE_FLAGS)
+	@cmake --build $(TSAN_BUILD) --target $(TSAN_TESTS)
+	@cd $(TSAN_BUILD) && $(TSAN_ENV) ctest --output-on-failure -j2 --timeout 600 \
+	  -L '^($(subst $() ,|,$(strip $(TSAN_TESTS))))$$'
