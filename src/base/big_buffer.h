@@ -48,7 +48,7 @@ bool HugePagesOffered();
 // keeps its blocks for the next picture: a block faults in with a few hundred faults, once. A
 // short-lived process maps every block afresh, and after the machine has sat idle a fresh huge
 // page costs many times what it costs a moment after another picture (the memory handed back
-// meanwhile must be found and made whole again); small pages, all populated in one call as the
+// meanwhile must be found and made whole again); small pages, populated on every core as the
 // block is mapped, cost it little more either way.
 enum class FreshPages { Huge, SmallPopulated };
 void SetFreshPages(FreshPages pages);
