@@ -2,9 +2,12 @@
 // The screen as the capture dispatcher sees it: grabs into the source picture (the picture of
 // the last grab), the pointer and the capture sound. The controller window implements it over the
 // window system; it owns the source picture and the area a desktop grab copies.
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "base/geometry.h"
+#include "capture/desktop_snapshot.h"
 #include "platform/bitmap.h"
 
 namespace grabwell {
@@ -24,10 +27,10 @@ public:
     virtual std::optional<Point> GrabRectangle() = 0;
     virtual std::optional<Point> GrabObject() = 0;
     virtual void DrawPointer(Point at) = 0;  // the standard arrow, top-left at `at`
-    // What the overlays work on: the whole virtual desktop as it is now, in device pixels, whose
-    // (0, 0) is the virtual desktop's top-left; and the rectangle, in screen coordinates, of the
-    // object under a point.
-    virtual Bitmap DesktopSnapshot() = 0;
+    // What the overlays work on: the whole virtual desktop as it is now, taken for the native
+    // window that is about to show it (0 for none), which the window system then paints by
+    // itself where it can; and the rectangle, in screen coordinates, of the object under a point.
+    virtual std::unique_ptr<DesktopSnapshot> TakeDesktopSnapshot(std::uintptr_t shownIn) = 0;
     virtual Rect VirtualDesktop() const = 0;
     virtual Rect ObjectRectAt(Point point) = 0;
     virtual Size SourcePictureSize() const = 0;

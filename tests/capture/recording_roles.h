@@ -71,9 +71,9 @@ public:
     }
     Size SourcePictureSize() const override { return sourceSize; }
     void ResetCaptureBoundsToDesktop() override { log_.note("bounds desktop"); }
-    Bitmap DesktopSnapshot() override {
+    std::unique_ptr<DesktopSnapshot> TakeDesktopSnapshot(std::uintptr_t) override {
         log_.note("snapshot");
-        return Bitmap(desktop.width(), desktop.height());
+        return std::make_unique<HeldSnapshot>(Bitmap(desktop.width(), desktop.height()));
     }
     Rect VirtualDesktop() const override { return desktop; }
     Rect ObjectRectAt(Point) override {

@@ -14,7 +14,7 @@
 namespace grabwell {
 
 FrozenDesktop::FrozenDesktop(ScreenSource& screen, QWidget* parent)
-    : QDialog(parent), screen_(screen), snapshot_(screen.DesktopSnapshot()), desktop_(screen.VirtualDesktop()) {
+    : QDialog(parent), screen_(screen), desktop_(screen.VirtualDesktop()) {
     // Not managed by the window manager: nothing moves, frames or covers it, and it lies over
     // every monitor at once.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint);
@@ -22,19 +22,26 @@ FrozenDesktop::FrozenDesktop(ScreenSource& screen, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
 
-    if (snapshot_.storageFormat() == PixelFormat::Bits32)
-        image_ =
-            QImage(snapshot_.bits(), snapshot_.width(), snapshot_.height(), snapshot_.stride(), QImage::Format_RGB32);
-    else
-        image_ = BitmapToImage(snapshot_);
-
     // Qt places windows in its own units; the window covers the desktop's device pixels.
     winId();
     if (windowHandle()) ratio_ = windowHandle()->devicePixelRatio();
-    image_.setDevicePixelRatio(ratio_);
     const auto down = [this](int v) { return int(std::floor(v / ratio_)); };
     const auto up = [this](int v) { return int(std::ceil(v / ratio_)); };
     setGeometry(down(desktop_.left), down(desktop_.top), up(desktop_.width()), up(desktop_.height()));
+    snapshot_ = screen_.TakeDesktopSnapshot(winId());
+}
+
+QImage& FrozenDesktop::Picture() {
+    if (image_.isNull()) {
+        Bitmap& pixels = snapshot_->Pixels();
+        if (pixels.storageFormat() == PixelFormat::Bits32)
+            // The snapshot's own pixels: the band drawn on the picture is drawn on them.
+            image_ = QImage(pixels.bits(), pixels.width(), pixels.height(), pixels.stride(), QImage::Format_RGB32);
+        else
+            image_ = BitmapToImage(pixels);
+        image_.setDevicePixelRatio(ratio_);
+    }
+    return image_;
 }
 
 Point FrozenDesktop::PixelAt(const QPointF& position) const {
@@ -53,13 +60,14 @@ QPoint FrozenDesktop::PlaceOf(Point pixel) const {
 }
 
 void FrozenDesktop::InvertPixels(const std::vector<Point>& pixels, const std::vector<Rect>& covering) {
-    const QRect inside = image_.rect();
-    if (image_.format() == QImage::Format_RGB32) {
+    QImage& picture = Picture();
+    const QRect inside = picture.rect();
+    if (picture.format() == QImage::Format_RGB32) {
         for (const Point& p : pixels)
-            if (inside.contains(p.x, p.y)) reinterpret_cast<QRgb*>(image_.scanLine(p.y))[p.x] ^= 0x00FFFFFFu;
+            if (inside.contains(p.x, p.y)) reinterpret_cast<QRgb*>(picture.scanLine(p.y))[p.x] ^= 0x00FFFFFFu;
     } else {
         for (const Point& p : pixels)
-            if (inside.contains(p.x, p.y)) image_.setPixel(p.x, p.y, image_.pixel(p.x, p.y) ^ 0x00FFFFFFu);
+            if (inside.contains(p.x, p.y)) picture.setPixel(p.x, p.y, picture.pixel(p.x, p.y) ^ 0x00FFFFFFu);
     }
     for (const Rect& r : covering) {
         const QPoint topLeft = PlaceOf(r.topLeft());
@@ -81,11 +89,12 @@ QLabel* FrozenDesktop::MakeLabel(const char* name) {
 }
 
 void FrozenDesktop::paintEvent(QPaintEvent* event) {
+    const QImage& picture = Picture();
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);  // a plain copy: the picture is opaque
     for (const QRect& r : event->region()) {
         const QRectF source(r.x() * ratio_, r.y() * ratio_, r.width() * ratio_, r.height() * ratio_);
-        painter.drawImage(QRectF(r), image_, source);
+        painter.drawImage(QRectF(r), picture, source);
     }
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 // The overlays' common window: borderless, above every other window and exactly over the whole
 // virtual desktop, it shows the still picture of the desktop taken when it was made, pixel for
-// pixel whatever Qt's scale factor, and tells pointer positions in those pixels. It takes the
-// keyboard while it is shown. Run with exec(): the overlay accepts by its own rule; Esc and a
-// close reject it.
+// pixel whatever Qt's scale factor, and tells pointer positions in those pixels. Where the window
+// system keeps the picture, it paints it as the window's background the moment the window is
+// mapped; the window reads the pixels only for its own first paint. It takes the keyboard while
+// it is shown. Run with exec(): the overlay accepts by its own rule; Esc and a close reject it.
+#include <memory>
 #include <vector>
 
 #include <QDialog>
 #include <QImage>
 
 #include "base/geometry.h"
+#include "capture/desktop_snapshot.h"
 #include "platform/bitmap.h"
 
 class QLabel;
@@ -24,7 +27,7 @@ public:
     // Takes the still picture now.
     explicit FrozenDesktop(ScreenSource& screen, QWidget* parent = nullptr);
 
-    const Bitmap& Snapshot() const { return snapshot_; }
+    const Bitmap& Snapshot() { return snapshot_->Pixels(); }
     // The virtual desktop in screen coordinates; the snapshot's (0, 0) is its top-left.
     const Rect& VirtualDesktop() const { return desktop_; }
 
@@ -49,10 +52,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The snapshot as painted: the snapshot's own pixels where Qt has their layout, else a copy;
+    // made at the first call.
+    QImage& Picture();
+
     ScreenSource& screen_;
-    Bitmap snapshot_;
     Rect desktop_;
-    // The snapshot as painted: the snapshot's own pixels where Qt has their layout, else a copy.
+    std::unique_ptr<DesktopSnapshot> snapshot_;
     QImage image_;
     qreal ratio_ = 1;  // device pixels per unit of Qt's
 };

@@ -200,7 +200,9 @@ std::optional<Point> TTray1::GrabObject() {
 
 void TTray1::DrawPointer(Point at) { program_.Platform->DrawArrow(sourcePicture_, at); }
 
-Bitmap TTray1::DesktopSnapshot() { return program_.Platform->GrabDesktopSnapshot(); }
+std::unique_ptr<DesktopSnapshot> TTray1::TakeDesktopSnapshot(std::uintptr_t shownIn) {
+    return program_.Platform->GrabDesktopSnapshot(shownIn);
+}
 
 Rect TTray1::VirtualDesktop() const { return program_.Platform->VirtualDesktop(); }
 

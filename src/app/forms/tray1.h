@@ -56,7 +56,7 @@ public:
     void DrawPointer(Point at) override;
     Size SourcePictureSize() const override;
     void ResetCaptureBoundsToDesktop() override;
-    Bitmap DesktopSnapshot() override;
+    std::unique_ptr<DesktopSnapshot> TakeDesktopSnapshot(std::uintptr_t shownIn) override;
     Rect VirtualDesktop() const override;
     Rect ObjectRectAt(Point point) override;
 

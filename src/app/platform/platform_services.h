@@ -3,11 +3,13 @@
 // grabbing the screen, the active window, the pointer, the capture sound and repainting the
 // desktop. The X11 services stand behind it on an X11 desktop; elsewhere (or when X11 cannot be
 // reached) a plain Qt version grabs through Qt and has no hotkeys; tests put a fake in its place.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "base/geometry.h"
+#include "capture/desktop_snapshot.h"
 #include "capture/hotkey_registration.h"
 #include "platform/bitmap.h"
 
@@ -35,7 +37,9 @@ public:
     virtual Point PointerPosition() const = 0;
     // The whole virtual desktop as it is now, in device pixels and at once (no pause): the still
     // picture the overlays show and grab from. Its (0, 0) is the virtual desktop's top-left.
-    virtual Bitmap GrabDesktopSnapshot() = 0;
+    // `shownIn` is the native window about to show it (0 for none); where the window system can,
+    // it paints the picture there by itself, as the window's background.
+    virtual std::unique_ptr<DesktopSnapshot> GrabDesktopSnapshot(std::uintptr_t shownIn) = 0;
     // The rectangle, in screen coordinates, of the object under the point that an object pick
     // grabs: the deepest part of a window the system can tell apart there.
     virtual Rect ObjectRectAt(Point point) const = 0;

@@ -45,7 +45,7 @@ public:
         return fallback;
     }
     Point PointerPosition() const override { return ToPoint(QCursor::pos()); }
-    Bitmap GrabDesktopSnapshot() override {
+    std::unique_ptr<DesktopSnapshot> GrabDesktopSnapshot(std::uintptr_t) override {
         const Rect desktop = VirtualDesktop();
         QScreen* s = QGuiApplication::primaryScreen();
         const QPixmap shot =
@@ -53,7 +53,7 @@ public:
         Bitmap snapshot(desktop.width(), desktop.height(), PixelFormat::Device);
         snapshot.fill(clBlack);
         if (!shot.isNull()) snapshot.draw(0, 0, ImageToBitmap(shot.toImage()));
-        return snapshot;
+        return std::make_unique<HeldSnapshot>(std::move(snapshot));
     }
     // Qt knows no other program's windows: the whole desktop.
     Rect ObjectRectAt(Point) const override { return VirtualDesktop(); }

@@ -1,5 +1,6 @@
-// The window-system services on an X11 desktop: grabs of the root window, passive key grabs,
-// RandR monitors, the active window by the window manager's word, and the built-in sound.
+// The window-system services on an X11 desktop: grabs of the root window, the overlays' snapshot
+// held on the server, passive key grabs, RandR monitors, the active window by the window
+// manager's word, and the built-in sound.
 #include <QCoreApplication>
 
 #include "app/platform/platform_services.h"
@@ -13,6 +14,16 @@
 namespace grabwell {
 
 namespace {
+
+// A snapshot the server keeps and shows; its pixels come over when first asked for.
+class ServerSnapshot final : public DesktopSnapshot {
+public:
+    explicit ServerSnapshot(std::unique_ptr<x11::ScreenPixmap::Snapshot> held) : held_(std::move(held)) {}
+    Bitmap& Pixels() override { return held_->pixels(); }
+
+private:
+    std::unique_ptr<x11::ScreenPixmap::Snapshot> held_;
+};
 
 class X11Services : public PlatformServices {
 public:
@@ -47,11 +58,14 @@ public:
         return x_->desktop().foregroundRect(clientAreaOnly, fallback);
     }
     Point PointerPosition() const override { return x_->desktop().pointerPosition(); }
-    Bitmap GrabDesktopSnapshot() override {
+    std::unique_ptr<DesktopSnapshot> GrabDesktopSnapshot(std::uintptr_t shownIn) override {
         const Rect desktop = x_->desktop().virtualDesktop();
+        if (shownIn)
+            if (auto held = x_->screenPixmap().take(desktop, xcb_window_t(shownIn)))
+                return std::make_unique<ServerSnapshot>(std::move(held));
         Bitmap snapshot;
         x11::GrabRegion(desktop, x_->screen(), desktop, snapshot, std::chrono::milliseconds(0));
-        return snapshot;
+        return std::make_unique<HeldSnapshot>(std::move(snapshot));
     }
     // The deepest part of the application's window that the accessibility bus describes there,
     // else the deepest X window (the whole window with its frame for an application's window).

@@ -122,7 +122,7 @@ bool X11ScreenGrabber::ensureSegment(std::size_t size) {
     return true;
 }
 
-bool X11ScreenGrabber::readScreen(int x, int y, int w, int h, Bitmap& into, int dx, int dy) {
+bool X11ScreenGrabber::readDrawable(xcb_drawable_t drawable, int x, int y, int w, int h, Bitmap& into, int dx, int dy) {
     const std::size_t stride = serverStride(layout_, w);
     const PixelFormat exact = deviceFormatOf(layout_);
     const bool direct = into.storageFormat() == exact &&
@@ -157,33 +157,42 @@ bool X11ScreenGrabber::readScreen(int x, int y, int w, int h, Bitmap& into, int 
     };
 
     if (shmAvailable_ && useShm_ && ensureSegment(stride * std::size_t(h))) {
-        auto reply = takeReply(xcb_shm_get_image_reply, conn_, xcb_shm_get_image(conn_, root_, std::int16_t(x), std::int16_t(y), std::uint16_t(w), std::uint16_t(h), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment_.seg, 0));
+        auto reply = takeReply(xcb_shm_get_image_reply, conn_,
+                               xcb_shm_get_image(conn_, drawable, std::int16_t(x), std::int16_t(y), std::uint16_t(w),
+                                                 std::uint16_t(h), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment_.seg, 0));
         if (reply) {
             deliver(segment_.addr);
             return true;
         }
     }
-    auto reply = takeReply(xcb_get_image_reply, conn_, xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, std::int16_t(x), std::int16_t(y), std::uint16_t(w), std::uint16_t(h), ~0u));
+    auto reply = takeReply(xcb_get_image_reply, conn_,
+                           xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, std::int16_t(x), std::int16_t(y),
+                                         std::uint16_t(w), std::uint16_t(h), ~0u));
     if (!reply || std::size_t(xcb_get_image_data_length(reply.get())) < stride * std::size_t(h)) return false;
     deliver(xcb_get_image_data(reply.get()));
     return true;
 }
 
 void X11ScreenGrabber::copyTo(int left, int top, Bitmap& into) {
-    int screenWidth = 0, screenHeight = 0;
     // Asked at every grab: RandR may have resized the screen since we connected.
-    auto geometry = takeReply(xcb_get_geometry_reply, conn_, xcb_get_geometry(conn_, root_));
-    if (geometry) {
-        screenWidth = geometry->width;
-        screenHeight = geometry->height;
-    }
-    const int x0 = std::max(left, 0), x1 = std::min(left + into.width(), screenWidth);
-    const int y0 = std::max(top, 0), y1 = std::min(top + into.height(), screenHeight);
+    const Size screen = drawableSize(root_);
+    copyFrom(root_, screen, left, top, into);
+}
+
+Size X11ScreenGrabber::drawableSize(xcb_drawable_t drawable) const {
+    auto geometry = takeReply(xcb_get_geometry_reply, conn_, xcb_get_geometry(conn_, drawable));
+    if (!geometry) return {};
+    return {geometry->width, geometry->height};
+}
+
+void X11ScreenGrabber::copyFrom(xcb_drawable_t drawable, Size size, int left, int top, Bitmap& into) {
+    const int x0 = std::max(left, 0), x1 = std::min(left + into.width(), size.width);
+    const int y0 = std::max(top, 0), y1 = std::min(top + into.height(), size.height);
     const bool whole = x0 == left && y0 == top && x1 - x0 == into.width() && y1 - y0 == into.height();
     if (!whole) into.fill(clBlack);
     if (x0 >= x1 || y0 >= y1) return;
     // A request carries 16-bit sizes; the screen is never larger than that.
-    if (!readScreen(x0, y0, x1 - x0, y1 - y0, into, x0 - left, y0 - top) && whole) into.fill(clBlack);
+    if (!readDrawable(drawable, x0, y0, x1 - x0, y1 - y0, into, x0 - left, y0 - top) && whole) into.fill(clBlack);
 }
 
 }  // namespace grabwell::x11

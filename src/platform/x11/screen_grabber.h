@@ -46,6 +46,10 @@ public:
     void releaseSharedMemory();
 
     void copyTo(int left, int top, Bitmap& into) override;
+    // The same from any drawable of the screen's depth (a pixmap), whose size is given.
+    void copyFrom(xcb_drawable_t drawable, Size size, int left, int top, Bitmap& into);
+    // The drawable's width and height as the server has them now; 0 x 0 when it is gone.
+    Size drawableSize(xcb_drawable_t drawable) const;
 
 private:
     struct Segment {
@@ -55,9 +59,9 @@ private:
         std::size_t size = 0;
     };
     bool ensureSegment(std::size_t size);
-    // Copies the on-screen rectangle (x, y, w, h) to (dx, dy) of `into`; false when the server
+    // Copies the drawable's rectangle (x, y, w, h) to (dx, dy) of `into`; false when the server
     // gave nothing.
-    bool readScreen(int x, int y, int w, int h, Bitmap& into, int dx, int dy);
+    bool readDrawable(xcb_drawable_t drawable, int x, int y, int w, int h, Bitmap& into, int dx, int dy);
 
     xcb_connection_t* conn_;
     xcb_window_t root_;

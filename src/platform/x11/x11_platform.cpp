@@ -18,6 +18,7 @@ X11Platform::X11Platform(std::unique_ptr<X11Connection> connection)
     : connection_(std::move(connection)),
       hotkeys_(connection_->connection(), connection_->root()),
       screen_(*connection_),
+      screenPixmap_(*connection_, screen_),
       desktop_(*connection_),
       accessible_(*connection_),
       // xcb is thread-safe: the player's worker may ring the bell on the shared connection.

@@ -1,6 +1,6 @@
 #pragma once
-// The X11 services of the resident program in one place, on one connection: hotkeys, the screen,
-// the desktop's windows and monitors, and the capture sound with the X bell behind it. Making it
+// The X11 services of the resident program in one place, on one connection: hotkeys, the screen
+// (grabbed, or held on the server for the overlays), the desktop's windows and monitors, and the capture sound with the X bell behind it. Making it
 // tells the core the screen's pixel format.
 #include <memory>
 
@@ -9,6 +9,7 @@
 #include "platform/x11/desktop.h"
 #include "platform/x11/hotkeys.h"
 #include "platform/x11/screen_grabber.h"
+#include "platform/x11/screen_pixmap.h"
 #include "platform/x11/x11_connection.h"
 
 namespace grabwell::x11 {
@@ -24,6 +25,8 @@ public:
     X11Connection& connection() { return *connection_; }
     X11Hotkeys& hotkeys() { return hotkeys_; }
     X11ScreenGrabber& screen() { return screen_; }
+    // The overlays' snapshots, held on the server.
+    ScreenPixmap& screenPixmap() { return screenPixmap_; }
     X11Desktop& desktop() { return desktop_; }
     // The accessibility bus's components, where the bus runs.
     AccessibleObjects& accessible() { return accessible_; }
@@ -36,6 +39,7 @@ private:
     std::unique_ptr<X11Connection> connection_;
     X11Hotkeys hotkeys_;
     X11ScreenGrabber screen_;
+    ScreenPixmap screenPixmap_;
     X11Desktop desktop_;
     AccessibleObjects accessible_;
     SoundPlayer sound_;

@@ -50,11 +50,11 @@ public:
     }
     Rect ForegroundRect(bool, const Rect&) const override { return foreground; }
     Point PointerPosition() const override { return pointer; }
-    Bitmap GrabDesktopSnapshot() override {
+    std::unique_ptr<DesktopSnapshot> GrabDesktopSnapshot(std::uintptr_t) override {
         ++snapshots;
         Bitmap snapshot;
         GrabScreen(VirtualDesktop(), VirtualDesktop(), snapshot);
-        return snapshot;
+        return std::make_unique<HeldSnapshot>(std::move(snapshot));
     }
     Rect ObjectRectAt(Point at) const override {
         objectQueries.push_back(at);

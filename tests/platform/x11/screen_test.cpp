@@ -6,8 +6,9 @@
 
 #include "platform/x11/grab_region.h"
 #include "platform/x11/screen_grabber.h"
-#include "platform/x11/x11_connection.h"
+#include "platform/x11/screen_pixmap.h"
 #include "platform/x11/test_desktop.h"
+#include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_test_client.h"
 
 using namespace grabwell;
@@ -140,6 +141,55 @@ TEST_P(Screen, APictureInAnotherFormatIsConverted) {
         EXPECT_EQ(picture.pixel(110, 0), kGreen);
         EXPECT_EQ(picture.pixel(210, 0), kBlue);
     }
+}
+
+// The overlays' snapshot held on the server: a window shows it with nothing drawn by the program,
+// and its pixels are the screen of the moment it was taken, however the screen changes after.
+TEST_P(Screen, ASnapshotOnTheServerIsTheWindowsBackgroundAndStaysStill) {
+    ScreenPixmap pixmaps(*x_, *grabber_);
+    const Rect area{150, 80, 550, 170};
+    const Bitmap before = grab(area);
+    const xcb_window_t shown = grabwell::testing::createWindow(*x_, x_->root(), {0, 300, 400, 390}, clWhite, false);
+    auto snapshot = pixmaps.take(area, shown);
+    ASSERT_TRUE(snapshot);
+    EXPECT_FALSE(pixmaps.take(area, shown)) << "one snapshot at a time";
+    ASSERT_TRUE(grabwell::testing::mapAndWait(*x_, shown, false));
+    ASSERT_EQ(std::system("xsetroot -solid '#00FF00'"), 0);
+
+    const Bitmap onScreen = grab({0, 300, 400, 390});
+    const Bitmap& pixels = snapshot->pixels();
+    for (const Bitmap* picture : {&onScreen, &pixels}) {
+        ASSERT_EQ(picture->width(), 400);
+        ASSERT_EQ(picture->height(), 90);
+        ASSERT_EQ(picture->storageFormat(), before.storageFormat());
+        for (int y = 0; y < 90; ++y)
+            ASSERT_EQ(std::memcmp(picture->row(y), before.row(y), std::size_t(400 * before.bitsPerPixel() / 8)), 0)
+                << y;
+    }
+
+    // The next snapshot, in the same pixmap, is the screen as it is then; beyond the screen black.
+    xcb_destroy_window(x_->connection(), shown);
+    snapshot.reset();
+    const xcb_window_t next = grabwell::testing::createWindow(*x_, x_->root(), {0, 300, 250, 420}, clWhite, false);
+    snapshot = pixmaps.take({-20, -10, 230, 110}, next);
+    ASSERT_TRUE(snapshot);
+    const Bitmap& again = snapshot->pixels();
+    ASSERT_EQ(again.width(), 250);
+    EXPECT_EQ(again.pixel(0, 0), clBlack);
+    EXPECT_EQ(again.pixel(19, 50), clBlack);
+    EXPECT_EQ(again.pixel(20, 10), rgbToColor(0, 255, 0));
+    EXPECT_EQ(again.pixel(220, 110), kRed);
+}
+
+TEST_P(Screen, NoSnapshotOnTheServerForAWindowThatCannotShowIt) {
+    ScreenPixmap pixmaps(*x_, *grabber_);
+    xcb_connection_t* c = x_->connection();
+    const xcb_window_t inputOnly = xcb_generate_id(c);
+    xcb_create_window(c, 0, inputOnly, x_->root(), 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                      0, nullptr);
+    EXPECT_FALSE(pixmaps.take({0, 0, 100, 100}, inputOnly));
+    xcb_destroy_window(c, inputOnly);
+    EXPECT_FALSE(pixmaps.take({0, 0, 100, 100}, inputOnly)) << "a window that is gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, Screen, ::testing::Values("--bare", "--bare --geometry 640x480x16"),
