@@ -10,8 +10,11 @@
  *                                                 program under test is ready for it)
  *   capture_latency_probe close KEYSYM WINDOW    the key to that window (the one `paint` printed),
  *                                                 then waits until it is unmapped
- *   capture_latency_probe overlay KEYSYM         key press -> a new window over the whole screen
- *                                                 mapped, and painted
+ *   capture_latency_probe overlay KEYSYM [drag X0 Y0 X1 Y1]  key press -> a new window over the
+ *                                                 whole screen mapped, and painted; with a drag
+ *                                                 (as `drag` below, sent once it is painted), also
+ *                                                 when the program drew the band: it has done its
+ *                                                 own first paint and takes input
  *   capture_latency_probe overlay-run -- CMD ARGS...  the same from a program's start
  *   capture_latency_probe drag X0 Y0 X1 Y1        presses the left button at X0,Y0 and moves to X1,Y1
  *                                                 (the button stays down)
@@ -420,6 +423,21 @@ static void watchDamage(Display* d) {
     create(d, DefaultRootWindow(d), 0 /* every drawn rectangle */);
 }
 
+/* The next rectangle the server reports drawn on the screen (into `e`); dies with `what` at the
+ * deadline. */
+static const DamageNotify* nextDamage(Display* d, XEvent* e, double deadline, const char* what) {
+    for (;;) {
+        while (XPending(d)) {
+            XNextEvent(d, e);
+            if (e->type == damageEvent) return (const DamageNotify*)e;
+        }
+        struct pollfd p = {ConnectionNumber(d), POLLIN, 0};
+        const double left = deadline - nowMs();
+        if (left <= 0) die(what);
+        poll(&p, 1, (int)left + 1);
+    }
+}
+
 /* After a window over the whole screen is mapped: the time once 95 % of the screen has been drawn
  * (cells of 8 x 8 pixels). */
 static double waitCovered(Display* d, double deadline) {
@@ -429,33 +447,60 @@ static double waitCovered(Display* d, double deadline) {
     long covered = 0;
     const long needed = (long)cw * ch * 95 / 100;
     for (;;) {
-        while (XPending(d)) {
-            XEvent e;
-            XNextEvent(d, &e);
-            if (e.type != damageEvent) continue;
-            const DamageNotify* n = (const DamageNotify*)&e;
-            const int x0 = n->area.x / 8, y0 = n->area.y / 8;
-            const int x1 = (n->area.x + n->area.width + 7) / 8, y1 = (n->area.y + n->area.height + 7) / 8;
-            for (int y = y0 < 0 ? 0 : y0; y < y1 && y < ch; ++y)
-                for (int x = x0 < 0 ? 0 : x0; x < x1 && x < cw; ++x)
-                    if (!cells[(size_t)y * (size_t)cw + (size_t)x]) {
-                        cells[(size_t)y * (size_t)cw + (size_t)x] = 1;
-                        ++covered;
-                    }
-            if (covered >= needed) {
-                free(cells);
-                return nowMs();
-            }
+        XEvent e;
+        const DamageNotify* n = nextDamage(d, &e, deadline, "the overlay was never painted");
+        const int x0 = n->area.x / 8, y0 = n->area.y / 8;
+        const int x1 = (n->area.x + n->area.width + 7) / 8, y1 = (n->area.y + n->area.height + 7) / 8;
+        for (int y = y0 < 0 ? 0 : y0; y < y1 && y < ch; ++y)
+            for (int x = x0 < 0 ? 0 : x0; x < x1 && x < cw; ++x)
+                if (!cells[(size_t)y * (size_t)cw + (size_t)x]) {
+                    cells[(size_t)y * (size_t)cw + (size_t)x] = 1;
+                    ++covered;
+                }
+        if (covered >= needed) {
+            free(cells);
+            return nowMs();
         }
-        struct pollfd p = {ConnectionNumber(d), POLLIN, 0};
-        const double left = deadline - nowMs();
-        if (left <= 0) die("the overlay was never painted");
-        poll(&p, 1, (int)left + 1);
     }
 }
 
-/* The next window mapped over the whole screen, and when it was painted; t0 is the start. */
-static int overlayTimes(Display* d, double t0) {
+typedef int (*FakeButtonFn)(Display*, unsigned int, int, unsigned long);
+typedef int (*FakeMotionFn)(Display*, int, int, int, unsigned long);
+
+static void* xtest(const char* name) {
+    void* lib = dlopen("libXtst.so.6", RTLD_NOW);
+    void* f = lib ? dlsym(lib, name) : NULL;
+    if (!f) die("libXtst.so.6 is not available");
+    return f;
+}
+
+/* Presses the left button at (x0, y0) and moves to (x1, y1) in eight steps; the button stays down. */
+static void fakeDrag(Display* d, int x0, int y0, int x1, int y1) {
+    FakeButtonFn button;
+    FakeMotionFn motion;
+    *(void**)&button = xtest("XTestFakeButtonEvent");
+    *(void**)&motion = xtest("XTestFakeMotionEvent");
+    motion(d, -1, x0, y0, 0);
+    button(d, 1, True, 0);
+    for (int i = 1; i <= 8; ++i) motion(d, -1, x0 + (x1 - x0) * i / 8, y0 + (y1 - y0) * i / 8, 0);
+    XFlush(d);
+}
+
+/* After a drag on an overlay already painted: the time the program first draws less than a
+ * quarter of the screen (the band or its label; the overlay's own first paint is the whole
+ * screen), i.e. once it has done that paint and taken the drag. */
+static double waitBand(Display* d, double deadline) {
+    const long quarter = (long)DisplayWidth(d, DefaultScreen(d)) * DisplayHeight(d, DefaultScreen(d)) / 4;
+    for (;;) {
+        XEvent e;
+        const DamageNotify* n = nextDamage(d, &e, deadline, "the overlay never drew the band");
+        if ((long)n->area.width * n->area.height < quarter) return nowMs();
+    }
+}
+
+/* The next window mapped over the whole screen, and when it was painted (and, with a drag, when the
+ * band was drawn); t0 is the start. */
+static int overlayTimes(Display* d, double t0, const int* drag) {
     const int sw = DisplayWidth(d, DefaultScreen(d)), sh = DisplayHeight(d, DefaultScreen(d));
     const double deadline = t0 + kTimeoutMs;
     for (;;) {
@@ -465,7 +510,12 @@ static int overlayTimes(Display* d, double t0) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(d, w, &a) || a.width < sw || a.height < sh) continue;
         const double tPaint = waitCovered(d, deadline);
-        printf("%.3f %.3f 0x%lx\n", tMap - t0, tPaint - t0, w);
+        printf("%.3f %.3f 0x%lx", tMap - t0, tPaint - t0, w);
+        if (drag) {
+            fakeDrag(d, drag[0], drag[1], drag[2], drag[3]);
+            printf(" %.3f", waitBand(d, deadline) - t0);
+        }
+        printf("\n");
         return 0;
     }
 }
@@ -479,10 +529,12 @@ static Display* overlayDisplay(void) {
     return d;
 }
 
-static int modeOverlay(const char* key) {
+static int modeOverlay(const char* key, char** drag) {
     Display* d = overlayDisplay();
     FakeKeyFn fake = fakeKey();
-    return overlayTimes(d, pressKey(d, fake, keycodeOf(d, key)));
+    int points[4];
+    for (int i = 0; drag && i < 4; ++i) points[i] = atoi(drag[i]);
+    return overlayTimes(d, pressKey(d, fake, keycodeOf(d, key)), drag ? points : NULL);
 }
 
 static int modeOverlayRun(char** argv) {
@@ -495,28 +547,12 @@ static int modeOverlayRun(char** argv) {
         execvp(argv[0], argv);
         _exit(127);
     }
-    return overlayTimes(d, t0);
-}
-
-typedef int (*FakeButtonFn)(Display*, unsigned int, int, unsigned long);
-typedef int (*FakeMotionFn)(Display*, int, int, int, unsigned long);
-
-static void* xtest(const char* name) {
-    void* lib = dlopen("libXtst.so.6", RTLD_NOW);
-    void* f = lib ? dlsym(lib, name) : NULL;
-    if (!f) die("libXtst.so.6 is not available");
-    return f;
+    return overlayTimes(d, t0, NULL);
 }
 
 static int modeDrag(int x0, int y0, int x1, int y1) {
     Display* d = openDisplay();
-    FakeButtonFn button;
-    FakeMotionFn motion;
-    *(void**)&button = xtest("XTestFakeButtonEvent");
-    *(void**)&motion = xtest("XTestFakeMotionEvent");
-    motion(d, -1, x0, y0, 0);
-    button(d, 1, True, 0);
-    for (int i = 1; i <= 8; ++i) motion(d, -1, x0 + (x1 - x0) * i / 8, y0 + (y1 - y0) * i / 8, 0);
+    fakeDrag(d, x0, y0, x1, y1);
     XSync(d, False);
     return 0;
 }
@@ -558,13 +594,15 @@ int main(int argc, char** argv) {
     if (argc == 3 && !strcmp(argv[1], "held")) return modeHeld(argv[2]);
     if (argc == 4 && !strcmp(argv[1], "close")) return modeClose(argv[2], argv[3]);
     if (argc >= 5 && !strcmp(argv[1], "run") && !strcmp(argv[3], "--")) return modeRun(argv[2], argv + 4);
-    if (argc == 3 && !strcmp(argv[1], "overlay")) return modeOverlay(argv[2]);
+    if (argc == 3 && !strcmp(argv[1], "overlay")) return modeOverlay(argv[2], NULL);
+    if (argc == 8 && !strcmp(argv[1], "overlay") && !strcmp(argv[3], "drag")) return modeOverlay(argv[2], argv + 4);
     if (argc >= 4 && !strcmp(argv[1], "overlay-run") && !strcmp(argv[2], "--")) return modeOverlayRun(argv + 3);
     if (argc == 6 && !strcmp(argv[1], "drag"))
         return modeDrag(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]));
     if (argc == 3 && !strcmp(argv[1], "release")) return modeRelease(argv[2]);
-    fprintf(stderr,
-            "usage: capture_latency_probe file KEYSYM DIR | paint KEYSYM | held KEYSYM | close KEYSYM WINDOW | run DIR -- CMD ARGS...\n"
-            "       | overlay KEYSYM | overlay-run -- CMD ARGS... | drag X0 Y0 X1 Y1 | release DIR\n");
+    fprintf(
+        stderr,
+        "usage: capture_latency_probe file KEYSYM DIR | paint KEYSYM | held KEYSYM | close KEYSYM WINDOW | run DIR -- CMD ARGS...\n"
+        "       | overlay KEYSYM [drag X0 Y0 X1 Y1] | overlay-run -- CMD ARGS... | drag X0 Y0 X1 Y1 | release DIR\n");
     return 2;
 }
