@@ -36,21 +36,12 @@ bool readHugePagesOffered() {
 
 std::atomic<FreshPages> freshPages{FreshPages::Huge};
 
-void populateRange(std::uint8_t* start, std::size_t bytes) {
-#ifdef MADV_POPULATE_WRITE
-    ::madvise(start, bytes, MADV_POPULATE_WRITE);
-#else
-    constexpr int kPopulateWrite = 23;  // the value of the kernel's headers
-    ::madvise(start, bytes, kPopulateWrite);
-#endif
-}
-
 // Asks the kernel to fault the whole block in now, on every core at once; kernels before 5.14 do
 // not know the advice, and the pages are then faulted in as they are first touched.
 void populate(std::uint8_t* block, std::size_t capacity) {
     constexpr std::int64_t kMinChunksPerPart = 4;  // 8 MiB
     ParallelRows(std::int64_t(capacity / kHugePage), kMinChunksPerPart, [&](std::int64_t first, std::int64_t last) {
-        populateRange(block + std::size_t(first) * kHugePage, std::size_t(last - first) * kHugePage);
+        ::madvise(block + std::size_t(first) * kHugePage, std::size_t(last - first) * kHugePage, MADV_POPULATE_WRITE);
     });
 }
 

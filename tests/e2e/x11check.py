@@ -53,6 +53,9 @@ def xlib():
     x.XPending.argtypes = [ctypes.c_void_p]
     x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
     x.XConnectionNumber.argtypes = [ctypes.c_void_p]
+    x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x.XGetSelectionOwner.restype = ctypes.c_ulong
+    x.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
     return x
 
 
@@ -135,10 +138,6 @@ def halves(w, h, left, right, path):
 
 def owned(selection):
     x = xlib()
-    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x.XInternAtom.restype = ctypes.c_ulong
-    x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    x.XGetSelectionOwner.restype = ctypes.c_ulong
     d = x.XOpenDisplay(None)
     sys.exit(0 if d and x.XGetSelectionOwner(d, x.XInternAtom(d, selection.encode(), 0)) else 1)
 
@@ -147,9 +146,6 @@ def mute_manager(asked_file):
     """A clipboard manager that takes requests and never answers them: a program handing it its
     clipboard as it ends waits."""
     x = xlib()
-    x.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
-    x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    x.XGetSelectionOwner.restype = ctypes.c_ulong
     d = x.XOpenDisplay(None)
     if not d:
         sys.exit(2)
