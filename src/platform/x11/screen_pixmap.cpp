@@ -67,10 +67,10 @@ std::unique_ptr<ScreenPixmap::Snapshot> ScreenPixmap::take(const Rect& area, xcb
 }
 
 Bitmap& ScreenPixmap::Snapshot::pixels() {
-    if (!read_) {
+    // Read on first use; a snapshot is never empty.
+    if (pixels_.empty()) {
         pixels_ = Bitmap(owner_.size_.width, owner_.size_.height, PixelFormat::Device, Bitmap::Uninitialised{});
         owner_.reader_.copyFrom(owner_.pixmap_, owner_.size_, 0, 0, pixels_);
-        read_ = true;
     }
     return pixels_;
 }

@@ -36,7 +36,6 @@ public:
     private:
         ScreenPixmap& owner_;
         Bitmap pixels_;
-        bool read_ = false;
     };
 
     // Copies `area` of the screen (root coordinates; what lies beyond the screen is black) and
